@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts Cobrantex on the embedded
+# SQLite database. Arguments go to the program (for example --data DIR).
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+"$top/scripts/setup.sh"
+"$top/scripts/build.sh"
+app="${COBRANTEX_BUILD_DIR:-$top/build}/src/app/cobrantex"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  # No screen on this machine: run inside a virtual one.
+  exec xvfb-run -a "$app" "$@"
+fi
+exec "$app" "$@"

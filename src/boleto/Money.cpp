@@ -1,0 +1,157 @@
+#include "Money.h"
+
+#include <cstdlib>
+#include <limits>
+
+namespace boleto {
+
+namespace {
+
+constexpr std::int64_t kMaxRaw = std::numeric_limits<std::int64_t>::max();
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// Integer part with optional thousands groups: "1234" or "1.234.567".
+bool readIntegerPart(std::string_view s, char groupSep, std::int64_t& out) {
+    if (s.empty()) return false;
+    const bool grouped = s.find(groupSep) != std::string_view::npos;
+    std::int64_t v = 0;
+    int sinceSep = 0;
+    bool firstGroup = true;
+    for (char c : s) {
+        if (grouped && c == groupSep) {
+            if (firstGroup ? (sinceSep < 1 || sinceSep > 3) : sinceSep != 3) return false;
+            firstGroup = false;
+            sinceSep = 0;
+            continue;
+        }
+        if (c < '0' || c > '9') return false;
+        if (v > (kMaxRaw / Money::kScale - (c - '0')) / 10) return false;
+        v = v * 10 + (c - '0');
+        ++sinceSep;
+    }
+    if (grouped && sinceSep != 3) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+std::int64_t divideHalfEven(std::int64_t numerator, std::int64_t divisor) {
+    std::int64_t q = numerator / divisor;
+    std::int64_t r = numerator % divisor;
+    const std::int64_t twice = 2 * (r < 0 ? -r : r);
+    if (twice > divisor || (twice == divisor && (q % 2 != 0))) q += (numerator < 0) ? -1 : 1;
+    return q;
+}
+
+std::optional<Money> Money::parse(std::string_view text) {
+    std::string_view s = trimmed(text);
+    bool negative = false;
+    if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty()) return std::nullopt;
+
+    // The decimal separator is the last '.' or ',' when it is followed by
+    // fewer than three digits or when the other separator appears before it.
+    const auto lastComma = s.rfind(',');
+    const auto lastDot = s.rfind('.');
+    char decimalSep = 0;
+    if (lastComma != std::string_view::npos && lastDot != std::string_view::npos) {
+        decimalSep = lastComma > lastDot ? ',' : '.';
+    } else if (lastComma != std::string_view::npos) {
+        decimalSep = ',';
+    } else if (lastDot != std::string_view::npos) {
+        // "1.234" alone is ambiguous; a single dot is read as the decimal point
+        // unless several dots make it a grouping.
+        decimalSep = s.find('.') == lastDot ? '.' : 0;
+    }
+    const char groupSep = decimalSep == ',' ? '.' : (decimalSep == '.' ? ',' : '.');
+
+    std::string_view intPart = s, fracPart;
+    if (decimalSep) {
+        const auto at = s.rfind(decimalSep);
+        intPart = s.substr(0, at);
+        fracPart = s.substr(at + 1);
+        if (fracPart.empty() || fracPart.size() > 4) return std::nullopt;
+        if (intPart.empty()) intPart = "0";
+    }
+    std::int64_t whole = 0;
+    if (!readIntegerPart(intPart, groupSep, whole)) return std::nullopt;
+    std::int64_t frac = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        char c = i < fracPart.size() ? fracPart[i] : '0';
+        if (c < '0' || c > '9') return std::nullopt;
+        frac = frac * 10 + (c - '0');
+    }
+    const std::int64_t raw = whole * kScale + frac;
+    return Money(negative ? -raw : raw);
+}
+
+std::int64_t Money::centsHalfEven() const { return divideHalfEven(value_, 100); }
+
+Money Money::roundAbnt2() const { return Money(divideHalfEven(value_, 100) * 100); }
+
+Money Money::truncate2() const { return Money(value_ / 100 * 100); }
+
+Money Money::mulDiv(Money factor, std::int64_t divisor, bool halfEven) const {
+    const __int128 product = static_cast<__int128>(value_) * factor.value_;
+    const __int128 d = static_cast<__int128>(divisor) * kScale;
+    __int128 q = product / d;
+    if (halfEven) {
+        __int128 r = product % d;
+        if (r < 0) r = -r;
+        const __int128 ad = d < 0 ? -d : d;
+        if (2 * r > ad || (2 * r == ad && (q % 2 != 0))) q += ((product < 0) != (d < 0)) ? -1 : 1;
+    }
+    return Money(static_cast<std::int64_t>(q));
+}
+
+std::string Money::toDecimalString(int decimals) const {
+    std::int64_t v = value_;
+    if (decimals < 4) {
+        std::int64_t div = 1;
+        for (int i = decimals; i < 4; ++i) div *= 10;
+        v = divideHalfEven(v, div);
+    }
+    const bool negative = v < 0;
+    std::uint64_t mag = negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    std::uint64_t scale = 1;
+    for (int i = 0; i < (decimals < 4 ? decimals : 4); ++i) scale *= 10;
+    std::string out = std::to_string(mag / scale);
+    if (decimals > 0) {
+        std::string frac = std::to_string(mag % scale);
+        const int digits = decimals < 4 ? decimals : 4;
+        frac.insert(0, static_cast<std::size_t>(digits) - frac.size(), '0');
+        out += '.' + frac;
+    }
+    return negative ? "-" + out : out;
+}
+
+std::string Money::formatBR() const {
+    const std::int64_t cents = centsHalfEven();
+    const bool negative = cents < 0;
+    const std::uint64_t mag = negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    std::string whole = std::to_string(mag / 100);
+    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3) whole.insert(static_cast<std::size_t>(i), 1, '.');
+    const std::uint64_t c = mag % 100;
+    std::string out = whole + ',' + static_cast<char>('0' + c / 10) + static_cast<char>('0' + c % 10);
+    return negative ? "-" + out : out;
+}
+
+std::string Money::toPlainBR() const {
+    std::string s = toDecimalString(4);
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
+}  // namespace boleto
