@@ -15,16 +15,24 @@ QString limpo(const QString& texto) {
     return texto.simplified();
 }
 
+bool ufValida(const QString& uf) {
+    return uf.size() == EnderecoCep::larguraUF && uf.at(0) >= u'A' && uf.at(0) <= u'Z' && uf.at(1) >= u'A' &&
+           uf.at(1) <= u'Z';
+}
+
 }  // namespace
 
-EnderecoCep EnderecoCep::deTextos(const QString& tipoLogradouro, const QString& logradouro, const QString& bairro,
-                                  const QString& municipio, const QString& uf, const QString& complemento) {
+std::optional<EnderecoCep> EnderecoCep::deTextos(const QString& tipoLogradouro, const QString& logradouro,
+                                                 const QString& bairro, const QString& municipio, const QString& uf,
+                                                 const QString& complemento) {
+    const QString estado = limpo(uf).toUpper();
+    if (limpo(municipio).isEmpty() || !ufValida(estado)) return std::nullopt;
     EnderecoCep e;
     e.Tipo_Logradouro = limpo(tipoLogradouro);
     e.Logradouro = limpo(logradouro);
     e.Bairro = corta(limpo(bairro), larguraBairro);
     e.Municipio = corta(limpo(municipio), larguraMunicipio);
-    e.UF = corta(limpo(uf).toUpper(), larguraUF);
+    e.UF = estado;
     e.Complemento = corta(limpo(complemento), larguraComplemento);
     return e;
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // One address of a postal-code answer. The texts are already cleaned (blanks
 // collapsed, control characters gone) and cut to the payer columns they go
@@ -21,9 +22,12 @@ struct EnderecoCep {
     QString UF;
     QString Complemento;  // side of the street or range of numbers, when the service gives one
 
-    // Builds an entry from the service's raw texts.
-    static EnderecoCep deTextos(const QString& tipoLogradouro, const QString& logradouro, const QString& bairro,
-                                const QString& municipio, const QString& uf, const QString& complemento = {});
+    // Builds an entry from the service's raw texts; nothing when the city is
+    // missing or the state is not a two-letter code, since the payer register
+    // could not use such an address.
+    static std::optional<EnderecoCep> deTextos(const QString& tipoLogradouro, const QString& logradouro,
+                                               const QString& bairro, const QString& municipio, const QString& uf,
+                                               const QString& complemento = {});
 
     // The text for the payer's "endereco": street type, a blank and street
     // name, without a leading blank when there is no type, cut to its width.

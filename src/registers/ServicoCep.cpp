@@ -50,6 +50,13 @@ QString ServicoCep::textoDaResposta(const QByteArray& corpo, const QByteArray& t
     return texto;
 }
 
+std::optional<QJsonDocument> ServicoCep::documentoJson(const QByteArray& corpo, const QByteArray& tipoConteudo) {
+    QJsonParseError erro;
+    QJsonDocument documento = QJsonDocument::fromJson(textoDaResposta(corpo, tipoConteudo).toUtf8(), &erro);
+    if (erro.error != QJsonParseError::NoError) return std::nullopt;
+    return documento;
+}
+
 RespostaCep ServicoCep::erroHttp(int statusHttp) {
     return RespostaCep::de(FalhaCep::ErroServico, QStringLiteral("HTTP %1").arg(statusHttp));
 }

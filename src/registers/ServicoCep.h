@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonDocument>
 #include <QNetworkRequest>
 #include <QString>
 #include <QUrl>
+#include <optional>
 
 #include "registers/RespostaCep.h"
 
@@ -37,5 +39,7 @@ protected:
     // else Windows-1252 (older services answered in the Windows code page
     // without saying so).
     static QString textoDaResposta(const QByteArray& corpo, const QByteArray& tipoConteudo);
+    // The answer read as a JSON document; nothing when it is not JSON.
+    static std::optional<QJsonDocument> documentoJson(const QByteArray& corpo, const QByteArray& tipoConteudo);
     static RespostaCep erroHttp(int statusHttp);
 };

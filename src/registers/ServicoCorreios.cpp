@@ -33,18 +33,17 @@ void leEndereco(QXmlStreamReader& xml, Leitura& leitura) {
     while (xml.readNextStartElement()) {
         campos.insert(xml.name().toString(), xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed());
     }
-    const QString cidade = campos.value(QStringLiteral("cidade"));
-    const QString uf = campos.value(QStringLiteral("uf"));
-    const QString logradouro = campos.value(QStringLiteral("end"));
-    if (cidade.isEmpty() && uf.isEmpty() && logradouro.isEmpty()) return;  // an empty <return/>: nothing known
-    if (cidade.isEmpty() || uf.size() != 2) {
+    const auto campo = [&campos](const char* nome) { return campos.value(QLatin1String(nome)); };
+    // An empty <return/> says only that the code is unknown.
+    if (campo("end").isEmpty() && campo("cidade").isEmpty() && campo("uf").isEmpty()) return;
+    const std::optional<EnderecoCep> endereco =
+        EnderecoCep::deTextos({}, campo("end"), campo("bairro"), campo("cidade"), campo("uf"),
+                              campo("complemento") + u' ' + campo("complemento2"));
+    if (endereco) {
+        leitura.enderecos.append(*endereco);
+    } else {
         leitura.invalida = true;
-        return;
     }
-    const QString complemento =
-        (campos.value(QStringLiteral("complemento")) + u' ' + campos.value(QStringLiteral("complemento2")));
-    leitura.enderecos.append(
-        EnderecoCep::deTextos({}, logradouro, campos.value(QStringLiteral("bairro")), cidade, uf, complemento));
 }
 
 Leitura le(const QByteArray& corpo) {

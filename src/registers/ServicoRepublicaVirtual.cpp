@@ -1,6 +1,5 @@
 #include "registers/ServicoRepublicaVirtual.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrlQuery>
 
@@ -36,21 +35,20 @@ QNetworkRequest ServicoRepublicaVirtual::requisicao(const QUrl& base, const QStr
 RespostaCep ServicoRepublicaVirtual::interpreta(int statusHttp, const QByteArray& corpo,
                                                 const QByteArray& tipoConteudo) const {
     if (statusHttp >= 400) return erroHttp(statusHttp);
-    QJsonParseError erro;
-    const QJsonDocument documento = QJsonDocument::fromJson(textoDaResposta(corpo, tipoConteudo).toUtf8(), &erro);
-    if (erro.error != QJsonParseError::NoError || !documento.isObject())
-        return RespostaCep::de(FalhaCep::RespostaInvalida);
+    const std::optional<QJsonDocument> documento = documentoJson(corpo, tipoConteudo);
+    if (!documento || !documento->isObject()) return RespostaCep::de(FalhaCep::RespostaInvalida);
 
-    const QJsonObject o = documento.object();
+    const QJsonObject o = documento->object();
+    const auto texto = [&o](const char* nome) { return o.value(QLatin1String(nome)).toString(); };
     const int codigo = resultado(o.value(QLatin1String("resultado")));
     if (codigo == 0) return RespostaCep::de(FalhaCep::CepNaoEncontrado);
     if (codigo != 1 && codigo != 2) return RespostaCep::de(FalhaCep::RespostaInvalida);
 
-    const QString cidade = o.value(QLatin1String("cidade")).toString().trimmed();
-    const QString uf = o.value(QLatin1String("uf")).toString().trimmed();
-    if (cidade.isEmpty() || uf.size() != 2) return RespostaCep::de(FalhaCep::RespostaInvalida);
-    if (codigo == 2) return RespostaCep::com({EnderecoCep::deTextos({}, {}, {}, cidade, uf)});
-    return RespostaCep::com({EnderecoCep::deTextos(o.value(QLatin1String("tipo_logradouro")).toString(),
-                                                   o.value(QLatin1String("logradouro")).toString(),
-                                                   o.value(QLatin1String("bairro")).toString(), cidade, uf)});
+    // A code that covers a whole city carries only the city and the state.
+    const std::optional<EnderecoCep> endereco =
+        codigo == 2 ? EnderecoCep::deTextos({}, {}, {}, texto("cidade"), texto("uf"))
+                    : EnderecoCep::deTextos(texto("tipo_logradouro"), texto("logradouro"), texto("bairro"),
+                                            texto("cidade"), texto("uf"));
+    if (!endereco) return RespostaCep::de(FalhaCep::RespostaInvalida);
+    return RespostaCep::com({*endereco});
 }

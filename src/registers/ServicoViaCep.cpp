@@ -1,7 +1,6 @@
 #include "registers/ServicoViaCep.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <optional>
 
@@ -12,17 +11,12 @@ bool avisaDesconhecido(const QJsonObject& objeto) {
     return erro.toBool() || erro.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
-// An address needs at least its city and a two-letter state; anything else is
-// not an answer the payer register can use.
 std::optional<EnderecoCep> endereco(const QJsonValue& valor) {
     if (!valor.isObject()) return std::nullopt;
     const QJsonObject o = valor.toObject();
-    const QString municipio = o.value(QLatin1String("localidade")).toString().trimmed();
-    const QString uf = o.value(QLatin1String("uf")).toString().trimmed();
-    if (municipio.isEmpty() || uf.size() != 2) return std::nullopt;
-    return EnderecoCep::deTextos({}, o.value(QLatin1String("logradouro")).toString(),
-                                 o.value(QLatin1String("bairro")).toString(), municipio, uf,
-                                 o.value(QLatin1String("complemento")).toString());
+    const auto texto = [&o](const char* nome) { return o.value(QLatin1String(nome)).toString(); };
+    return EnderecoCep::deTextos({}, texto("logradouro"), texto("bairro"), texto("localidade"), texto("uf"),
+                                 texto("complemento"));
 }
 
 }  // namespace
@@ -42,9 +36,9 @@ QNetworkRequest ServicoViaCep::requisicao(const QUrl& base, const QString& cep) 
 
 RespostaCep ServicoViaCep::interpreta(int statusHttp, const QByteArray& corpo, const QByteArray& tipoConteudo) const {
     if (statusHttp >= 400) return erroHttp(statusHttp);
-    QJsonParseError erro;
-    const QJsonDocument documento = QJsonDocument::fromJson(textoDaResposta(corpo, tipoConteudo).toUtf8(), &erro);
-    if (erro.error != QJsonParseError::NoError) return RespostaCep::de(FalhaCep::RespostaInvalida);
+    const std::optional<QJsonDocument> lido = documentoJson(corpo, tipoConteudo);
+    if (!lido) return RespostaCep::de(FalhaCep::RespostaInvalida);
+    const QJsonDocument& documento = *lido;
 
     QJsonArray lista;
     if (documento.isObject()) {

@@ -98,19 +98,20 @@ quint64 TCEP::BuscarPorCEP(const QString& cep) {
     servicoDaBusca_ = webService_;
     const std::optional<QString> digitos = cepDigitos(cep);
     cepDaBusca_ = digitos.value_or(QString());
-
     const ServicoCep* escolhido = servico(servicoDaBusca_);
+    const QUrl base = urlBase(servicoDaBusca_);
+    // Only the web is asked: a setting must not turn the lookup into a reader of local files.
+    const bool enderecoDaWeb =
+        base.isValid() && (base.scheme() == QLatin1String("https") || base.scheme() == QLatin1String("http"));
+
     if (!digitos) {
         falhaAdiada(atual_, FalhaCep::CepInvalido);
     } else if (!escolhido) {
         // CEP Livre closed down; there is nothing left to ask.
         falhaAdiada(atual_, FalhaCep::ServicoDescontinuado);
+    } else if (!enderecoDaWeb) {
+        falhaAdiada(atual_, FalhaCep::ServicoInacessivel, QStringLiteral("endereço do serviço inválido"));
     } else {
-        const QUrl base = urlBase(servicoDaBusca_);
-        if (!base.isValid() || (base.scheme() != QLatin1String("https") && base.scheme() != QLatin1String("http"))) {
-            falhaAdiada(atual_, FalhaCep::ServicoInacessivel, QStringLiteral("endereço do serviço inválido"));
-            return atual_;
-        }
         const QNetworkRequest requisicao = escolhido->requisicao(base, *digitos);
         const QByteArray corpo = escolhido->corpo(*digitos);
         QNetworkReply* resposta = corpo.isEmpty() ? rede_.get(requisicao) : rede_.post(requisicao, corpo);

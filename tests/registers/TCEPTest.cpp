@@ -132,10 +132,12 @@ private slots:
     }
 
     void enderecoSemTipoNaoComecaComBranco() {
-        QCOMPARE(EnderecoCep::deTextos({}, QStringLiteral(" Praça da Sé "), {}, {}, {}).endereco(),
-                 QStringLiteral("Praça da Sé"));
-        QCOMPARE(EnderecoCep::deTextos(QStringLiteral("Rua"), QStringLiteral("Direita\t\n"), {}, {}, {}).endereco(),
-                 QStringLiteral("Rua Direita"));
+        const auto endereco = [](const QString& tipo, const QString& logradouro) {
+            return EnderecoCep::deTextos(tipo, logradouro, {}, QStringLiteral("Campinas"), QStringLiteral("SP"))
+                ->endereco();
+        };
+        QCOMPARE(endereco({}, QStringLiteral(" Praça da Sé ")), QStringLiteral("Praça da Sé"));
+        QCOMPARE(endereco(QStringLiteral("Rua"), QStringLiteral("Direita\t\n")), QStringLiteral("Rua Direita"));
     }
 
     void enderecosPadraoSaoHttps() {
@@ -224,6 +226,9 @@ private slots:
                                               << comoInt(FalhaCep::RespostaInvalida) << "não pôde ser lida";
         QTest::newRow("ViaCEP sem cidade") << viaCep << 200 << json << QByteArray(R"({"logradouro":"Rua A"})") << nenhum
                                            << comoInt(FalhaCep::RespostaInvalida) << "";
+        QTest::newRow("ViaCEP UF que não é sigla")
+            << viaCep << 200 << json << QByteArray(R"({"localidade":"São Paulo","uf":"São Paulo"})") << nenhum
+            << comoInt(FalhaCep::RespostaInvalida) << "";
         QTest::newRow("ViaCEP HTTP 500") << viaCep << 500 << QByteArray("text/html") << QByteArray("<h1>Erro</h1>")
                                          << nenhum << comoInt(FalhaCep::ErroServico) << "(HTTP 500)";
         QTest::newRow("ViaCEP sem resposta") << viaCep << 0 << json << QByteArray() << nenhum
@@ -340,24 +345,30 @@ private slots:
         QCOMPARE(servidor_.pedidos().size(), antes);
     }
 
+    // "%porta" stands for a port where nothing listens.
     void servicoInacessivel_data() {
         QTest::addColumn<int>("servico");
+        QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("trechoMensagem");
-        QTest::newRow("ViaCEP") << comoInt(WebServiceCep::wsViaCep)
+        const QString semNinguem = QStringLiteral("http://127.0.0.1:%porta");
+        QTest::newRow("ViaCEP") << comoInt(WebServiceCep::wsViaCep) << semNinguem
                                 << "Não foi possível conectar ao serviço de CEP ViaCEP (conexão recusada)";
-        QTest::newRow("Correios") << comoInt(WebServiceCep::wsCorreios) << "dos Correios foi retirado";
+        QTest::newRow("Correios") << comoInt(WebServiceCep::wsCorreios) << semNinguem << "dos Correios foi retirado";
+        QTest::newRow("endereço que não é da web") << comoInt(WebServiceCep::wsViaCep) << "file:///etc/hosts"
+                                                   << "(endereço do serviço inválido)";
     }
     void servicoInacessivel() {
         QFETCH(int, servico);
+        QFETCH(QString, base);
         QFETCH(QString, trechoMensagem);
         QTcpServer fechado;
         QVERIFY(fechado.listen(QHostAddress::LocalHost, 0));
-        const QUrl semNinguem(QStringLiteral("http://127.0.0.1:%1").arg(fechado.serverPort()));
+        base.replace(QStringLiteral("%porta"), QString::number(fechado.serverPort()));
         fechado.close();
 
         TCEP cep;
         cep.setWebService(static_cast<WebServiceCep>(servico));
-        cep.setUrlBase(cep.WebService(), semNinguem);
+        cep.setUrlBase(cep.WebService(), QUrl(base));
         Registro registro(cep);
         cep.BuscarPorCEP(QStringLiteral("01001000"));
         QTRY_COMPARE(registro.lista.size(), 1);
