@@ -11,6 +11,7 @@
 #include "EntryRules.h"
 #include "TDBEstadoCombo.h"
 #include "TfrmObsNota.h"
+#include "support/KeyboardInput.h"
 #include "support/ModalCatcher.h"
 
 // QTest::keyClicks takes ASCII only; accented letters go as key events
