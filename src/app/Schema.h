@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <span>
+
+// The four tables of the system's own database, declared once as data. The
+// SQL of each engine is generated from here (SqlDialect), and the screens take
+// field widths from here, so a width is never typed twice.
+
+enum class ColumnType {
+    AutoKey,  // assigned by the database on insert, never reused
+    Text,     // bounded text: at most `width` characters
+    Memo,     // unbounded text
+    Date,     // a calendar day without time
+    Money,    // four decimals, exact
+    Integer,  // whole number
+};
+
+struct Column {
+    const char* name;
+    ColumnType type;
+    int width = 0;                     // Text only
+    const char* defaultSql = nullptr;  // SQL literal used as DEFAULT, the same on every engine
+};
+
+struct Table {
+    const char* name;
+    std::span<const Column> columns;
+};
+
+class Schema {
+public:
+    static std::span<const Table> tables();
+    static const Table* table(QStringView name);
+    static const Column* column(QStringView table, QStringView column);
+    // Maximum characters of a Text column; 0 for every other column or an
+    // unknown name.
+    static int width(QStringView table, QStringView column);
+};
