@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/Ufuncoes.h"
 #include "export/TextoArquivoQuorel.h"
 
 namespace {
@@ -15,7 +16,7 @@ public:
 
     // Trimmed, padded with blanks on the right and cut to the width.
     LinhaFixa& texto(int posicao, int largura, const QString& valor) {
-        return coloca(posicao, largura, completaDireita(textoArquivoQuorel(valor), largura).left(largura));
+        return coloca(posicao, largura, CompletaDireita(textoArquivoQuorel(valor), largura).left(largura));
     }
     LinhaFixa& brancos(int posicao, int largura) {
         return coloca(posicao, largura, QString(largura, QLatin1Char(' ')));
@@ -25,7 +26,7 @@ public:
         if (digitos.size() > largura)
             throw std::runtime_error("valor " + digitos.toStdString() + " não cabe em " + std::to_string(largura) +
                                      " posições");
-        return coloca(posicao, largura, completaEsquerda(digitos, largura));
+        return coloca(posicao, largura, CompletaEsquerda(digitos, largura));
     }
 
     QString pronta() const {
@@ -34,15 +35,6 @@ public:
     }
 
 private:
-    static QString completaDireita(const QString& valor, int largura) {
-        const QString t = valor.trimmed();
-        return t.size() >= largura ? t : t + QString(largura - t.size(), QLatin1Char(' '));
-    }
-    static QString completaEsquerda(const QString& valor, int largura) {
-        const QString t = valor.trimmed();
-        return t.size() >= largura ? t : QString(largura - t.size(), QLatin1Char(' ')) + t;
-    }
-
     LinhaFixa& coloca(int posicao, int largura, const QString& campo) {
         if (posicao != linha_.size() + 1 || campo.size() != largura)
             throw std::logic_error("campo fora de posição no arquivo Cnab do Quorel");
