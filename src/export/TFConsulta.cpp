@@ -252,7 +252,10 @@ void TFConsulta::gerarArquivo() {
                               static_cast<int>(marcados.size()), this);
     progresso.setWindowTitle(QStringLiteral("Gerar Arquivo"));
     progresso.setWindowModality(Qt::WindowModal);
-    progresso.setMinimumDuration(300);
+    // Shown at once: while it is up the screen answers repaints and
+    // "Cancelar", so each step must let events through.
+    progresso.setMinimumDuration(0);
+    progresso.setValue(0);
     const GeracaoLoteQuorel::Resultado resultado =
         GeracaoLoteQuorel(dm_, relogio_).gerar(marcados, modelo, [&progresso](int feitos, int) {
             progresso.setValue(feitos);

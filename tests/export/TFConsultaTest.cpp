@@ -1,0 +1,251 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "DadosExportacao.h"
+#include "DataFolder.h"
+#include "TDTM.h"
+#include "export/TFConsulta.h"
+#include "support/TestDatabase.h"
+
+using boleto::Money;
+
+// The export screen driven as a clerk would, on a real database.
+class TFConsultaTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init_data();
+    void init();
+    void cleanup();
+
+    void caminhoPrincipal_data() { init_data(); }
+    void caminhoPrincipal();
+    void validacoesEListaVazia_data() { init_data(); }
+    void validacoesEListaVazia();
+    void sacadoEDocumentoAndamJuntos_data() { init_data(); }
+    void sacadoEDocumentoAndamJuntos();
+    void segundoCliqueNaoIniciaOutraGeracao_data() { init_data(); }
+    void segundoCliqueNaoIniciaOutraGeracao();
+
+private:
+    template <typename T>
+    T* controle(const char* nome) {
+        T* w = tela_->findChild<T*>(QLatin1String(nome));
+        if (!w) qFatal("controle %s não encontrado", nome);
+        return w;
+    }
+    void informaPeriodo(const QString& inicio, const QString& fim) {
+        controle<QLineEdit>("edtDataInicial")->clear();
+        QTest::keyClicks(controle<QLineEdit>("edtDataInicial"), inicio);
+        controle<QLineEdit>("edtDataFinal")->clear();
+        QTest::keyClicks(controle<QLineEdit>("edtDataFinal"), fim);
+    }
+    void clica(const char* botao) { QTest::mouseClick(controle<QPushButton>(botao), Qt::LeftButton); }
+    QString pasta(const char* nome) const { return QDir(db_->dataFolder()).filePath(QLatin1String(nome)); }
+    int linhaDoTitulo(qint64 codigo) const {
+        const auto& titulos = tela_->model()->titulos();
+        for (int i = 0; i < titulos.size(); ++i)
+            if (titulos[i].codTitulo == codigo) return i;
+        return -1;
+    }
+
+    std::unique_ptr<TestDatabase> db_;
+    std::unique_ptr<TDTM> dm_;
+    std::unique_ptr<DadosExportacao> dados_;
+    const boleto::FixedClock relogio_{*boleto::Date::fromYmd(2026, 12, 15)};
+    QPointer<TFConsulta> tela_;
+    QStringList perguntas_;
+    QStringList avisos_;
+    bool resposta_ = true;
+    qint64 t1_ = 0, t2_ = 0, t3_ = 0;
+};
+
+void TFConsultaTest::init_data() {
+    QTest::addColumn<TestDatabase::Engine>("engine");
+    QTest::newRow("SQLite") << TestDatabase::Engine::SQLite;
+    QTest::newRow("PostgreSQL") << TestDatabase::Engine::PostgreSQL;
+}
+
+void TFConsultaTest::init() {
+    QFETCH(TestDatabase::Engine, engine);
+    if (engine == TestDatabase::Engine::PostgreSQL && !TestDatabase::postgresConfigured())
+        QSKIP("COBRANTEX_TEST_PG not set");
+    db_ = std::make_unique<TestDatabase>(engine);
+    DataFolder::setCurrent(db_->dataFolder());
+    dm_ = std::make_unique<TDTM>(db_->dataFolder());
+    QString erro;
+    QVERIFY2(dm_->open(db_->settings(), &erro), qPrintable(erro));
+    dados_ = std::make_unique<DadosExportacao>(*dm_);
+    dados_->empresa(QStringLiteral("11444777000161"), 6);
+    dados_->sacado(QStringLiteral("ANA PAULA DE SOUZA"), QStringLiteral("52998224725"));
+    dados_->sacado(QStringLiteral("COMERCIAL BOA VISTA LTDA"), QStringLiteral("11222333000181"));
+    t1_ = dados_->titulo(QStringLiteral("1001"), QStringLiteral("52998224725"), {2026, 12, 1}, {2027, 1, 10},
+                         *Money::parse("0,50"));
+    t2_ = dados_->titulo(QStringLiteral("1002"), QStringLiteral("11222333000181"), {2026, 12, 2}, {2027, 1, 20},
+                         *Money::parse("1234,56"));
+    t3_ = dados_->titulo(QStringLiteral("1003"), QStringLiteral("11222333000181"), {2026, 12, 3}, {2027, 1, 30},
+                         Money::fromReais(10));
+
+    perguntas_.clear();
+    avisos_.clear();
+    resposta_ = true;
+    tela_ = new TFConsulta(*dm_, relogio_);
+    tela_->setPergunta([this](QWidget*, const QString& titulo, const QString& texto) {
+        perguntas_ << titulo + QStringLiteral("|") + texto;
+        return resposta_;
+    });
+    tela_->setAviso([this](QWidget*, QMessageBox::Icon, const QString& texto) { avisos_ << texto; });
+    tela_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tela_));
+}
+
+void TFConsultaTest::cleanup() {
+    delete tela_;
+    dados_.reset();
+    dm_.reset();
+    db_.reset();
+}
+
+void TFConsultaTest::caminhoPrincipal() {
+    QCOMPARE(tela_->windowTitle(), QStringLiteral("Consulta"));
+    QCOMPARE(controle<QComboBox>("cbModeloArquivo")->currentText(), QStringLiteral("Padrão"));
+
+    informaPeriodo(QStringLiteral("01122026"), QStringLiteral("31122026"));
+    clica("btnPesquisar");
+    QCOMPARE(avisos_, QStringList());
+    QCOMPARE(tela_->model()->rowCount(), 3);
+    QCOMPARE(controle<QLabel>("lblTotal")->text(), QStringLiteral("1.245,06"));
+    QCOMPARE(tela_->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Gerar Arquivo"));
+    const QModelIndex tipo = tela_->model()->index(linhaDoTitulo(t2_), TitulosConsultaModel::Tipo);
+    QCOMPARE(tipo.data().toString(), QStringLiteral("Duplicata"));
+    QCOMPARE(tela_->model()->index(linhaDoTitulo(t2_), TitulosConsultaModel::Valor).data().toString(),
+             QStringLiteral("1234,56"));
+
+    // The clerk holds back 1003 and generates the "Cnab" model.
+    const QModelIndex tique = tela_->model()->index(linhaDoTitulo(t3_), TitulosConsultaModel::Gerar);
+    QVERIFY(tela_->model()->flags(tique) & Qt::ItemIsUserCheckable);
+    QVERIFY(tela_->model()->setData(tique, Qt::Unchecked, Qt::CheckStateRole));
+    controle<QComboBox>("cbModeloArquivo")->setCurrentIndex(1);
+    clica("btnGerarArquivo");
+    QCOMPARE(perguntas_, QStringList{QStringLiteral("ATENÇÃO|Deseja Gerar Arquivo Modelo CNAB o Quorel?")});
+    QCOMPARE(avisos_, QStringList());
+    QVERIFY(QFile::exists(QDir(pasta("Remessa")).filePath(QStringLiteral("Remessa11444777000161_7.rem"))));
+    QCOMPARE(dados_->estado(t1_).status, QStringLiteral("E"));
+    QCOMPARE(dados_->estado(t2_).remessa, 7);
+    // The list was searched again: only the held-back title is left, ticked.
+    QCOMPARE(tela_->model()->rowCount(), 1);
+    QCOMPARE(tela_->model()->titulos().first().codTitulo, int(t3_));
+    QVERIFY(tela_->model()->titulos().first().gerar);
+    QCOMPARE(controle<QLabel>("lblTotal")->text(), QStringLiteral("10,00"));
+
+    // The last one in the "Padrão" model empties the period.
+    controle<QComboBox>("cbModeloArquivo")->setCurrentIndex(0);
+    clica("btnGerarArquivo");
+    QCOMPARE(perguntas_.last(), QStringLiteral("ATENÇÃO|Deseja Gerar Arquivo Padrão para o Quorel?"));
+    QCOMPARE(avisos_, QStringList{QStringLiteral("Foram Gerados Todos os Arquivos!")});
+    QCOMPARE(tela_->model()->rowCount(), 0);
+    QVERIFY(QFile::exists(QDir(pasta("Pendentes")).filePath(QStringLiteral("11444777000161_8.csv"))));
+    QCOMPARE(dados_->sequencial(), 8);
+
+    // The generation mark is gone: a new search says there is nothing.
+    clica("btnPesquisar");
+    QCOMPARE(avisos_.last(), QStringLiteral("Não Existe Títulos com os Dados Informados!"));
+}
+
+void TFConsultaTest::validacoesEListaVazia() {
+    clica("btnPesquisar");
+    QCOMPARE(avisos_, QStringList{QStringLiteral("Informe a Data Inicial!")});
+    QTest::keyClicks(controle<QLineEdit>("edtDataInicial"), QStringLiteral("02122026"));
+    clica("btnPesquisar");
+    QCOMPARE(avisos_.last(), QStringLiteral("Informe a Data Final!"));
+
+    // Generating with nothing listed.
+    clica("btnGerarArquivo");
+    QCOMPARE(avisos_.last(), QStringLiteral("Não Existe Títulos para Gerar Arquivo!"));
+
+    // Start and end on the same day.
+    QTest::keyClicks(controle<QLineEdit>("edtDataFinal"), QStringLiteral("02122026"));
+    clica("btnPesquisar");
+    QCOMPARE(tela_->model()->rowCount(), 1);
+
+    // "No" changes nothing.
+    resposta_ = false;
+    clica("btnGerarArquivo");
+    QCOMPARE(dados_->sequencial(), 6);
+    QCOMPARE(tela_->model()->rowCount(), 1);
+
+    // Nothing ticked: no batch.
+    resposta_ = true;
+    tela_->model()->setData(tela_->model()->index(0, TitulosConsultaModel::Gerar), Qt::Unchecked, Qt::CheckStateRole);
+    clica("btnGerarArquivo");
+    QCOMPARE(avisos_.last(), QStringLiteral("Nenhum título marcado"));
+    QCOMPARE(dados_->sequencial(), 6);
+    QCOMPARE(dados_->estado(t2_).status, QStringLiteral("A"));
+}
+
+void TFConsultaTest::sacadoEDocumentoAndamJuntos() {
+    auto* documento = controle<QLineEdit>("edtCPFCNPJ");
+    auto* sacado = controle<QComboBox>("cbSacado");
+    QCOMPARE(sacado->count(), 2);
+    QCOMPARE(sacado->currentIndex(), -1);
+    QCOMPARE(documento->maxLength(), 14);
+
+    const int boaVista = sacado->findText(QStringLiteral("COMERCIAL BOA VISTA LTDA"));
+    sacado->setCurrentIndex(boaVista);
+    emit sacado->activated(boaVista);
+    QCOMPARE(documento->text(), QStringLiteral("11222333000181"));
+
+    informaPeriodo(QStringLiteral("01122026"), QStringLiteral("31122026"));
+    clica("btnPesquisar");
+    QCOMPARE(tela_->model()->rowCount(), 2);
+
+    documento->clear();
+    QCOMPARE(sacado->currentIndex(), -1);
+
+    documento->setFocus();
+    QTest::keyClicks(documento, QStringLiteral("52998224725"));
+    QTest::keyClick(documento, Qt::Key_Return);  // Enter leaves the field for the next one
+    QVERIFY(!documento->hasFocus());
+    QCOMPARE(sacado->currentText(), QStringLiteral("ANA PAULA DE SOUZA"));
+    clica("btnPesquisar");
+    QCOMPARE(tela_->model()->rowCount(), 1);
+}
+
+void TFConsultaTest::segundoCliqueNaoIniciaOutraGeracao() {
+    informaPeriodo(QStringLiteral("01122026"), QStringLiteral("31122026"));
+    clica("btnPesquisar");
+    QCOMPARE(tela_->model()->rowCount(), 3);
+
+    // While the batch runs the screen handles events; a click on "Gerar
+    // Arquivo", a direct second request and closing the window all come in.
+    bool gerandoDurante = false;
+    bool botaoHabilitado = true;
+    QTimer::singleShot(0, tela_, [&] {
+        gerandoDurante = tela_->gerando();
+        botaoHabilitado = controle<QPushButton>("btnGerarArquivo")->isEnabled();
+        clica("btnGerarArquivo");
+        tela_->gerarArquivo();
+        tela_->close();
+    });
+    clica("btnGerarArquivo");
+    QVERIFY(gerandoDurante);
+    QVERIFY(!botaoHabilitado);
+    QCOMPARE(perguntas_.size(), 1);
+    QCOMPARE(dados_->sequencial(), 7);
+    QVERIFY(tela_);
+    QVERIFY(tela_->isVisible());
+    QVERIFY(controle<QPushButton>("btnGerarArquivo")->isEnabled());
+}
+
+QTEST_MAIN(TFConsultaTest)
+#include "TFConsultaTest.moc"
