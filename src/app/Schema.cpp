@@ -107,13 +107,13 @@ std::span<const Table> Schema::tables() {
     return kTables;
 }
 
-const Table* Schema::table(QStringView name) {
+const Table* Schema::table(const QString& name) {
     for (const Table& t : kTables)
         if (name.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0) return &t;
     return nullptr;
 }
 
-const Column* Schema::column(QStringView tableName, QStringView columnName) {
+const Column* Schema::column(const QString& tableName, const QString& columnName) {
     const Table* t = table(tableName);
     if (!t) return nullptr;
     for (const Column& c : t->columns)
@@ -121,7 +121,7 @@ const Column* Schema::column(QStringView tableName, QStringView columnName) {
     return nullptr;
 }
 
-int Schema::width(QStringView tableName, QStringView columnName) {
+int Schema::width(const QString& tableName, const QString& columnName) {
     const Column* c = column(tableName, columnName);
     return c && c->type == ColumnType::Text ? c->width : 0;
 }

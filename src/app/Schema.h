@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 #include <span>
 
 // The four tables of the system's own database, declared once as data. The
@@ -32,9 +31,9 @@ struct Table {
 class Schema {
 public:
     static std::span<const Table> tables();
-    static const Table* table(QStringView name);
-    static const Column* column(QStringView table, QStringView column);
+    static const Table* table(const QString& name);
+    static const Column* column(const QString& table, const QString& column);
     // Maximum characters of a Text column; 0 for every other column or an
     // unknown name.
-    static int width(QStringView table, QStringView column);
+    static int width(const QString& table, const QString& column);
 };

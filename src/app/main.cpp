@@ -1,0 +1,48 @@
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "DataFolder.h"
+#include "TDTM.h"
+#include "TFMenu.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Cobrantex"));
+    // Dates, numbers and money are shown the Brazilian way whatever the
+    // machine's language.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const QString title = QStringLiteral("Cobrantex");
+
+    const DataFolder::Resolution folder = DataFolder::resolve(DataFolder::systemInputs(QApplication::arguments()));
+    if (!folder.error.isEmpty()) {
+        QMessageBox::critical(nullptr, title, folder.error);
+        return 1;
+    }
+    DataFolder::setCurrent(folder.path);
+
+    // Two programs on one data folder would hand out the same counters.
+    QLockFile lock(DataFolder::filePath(QStringLiteral("Cobrantex.lock")));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(200)) {
+        QMessageBox::critical(nullptr, title,
+                              QStringLiteral("O Cobrantex já está aberto com a pasta de dados %1.")
+                                  .arg(QDir::toNativeSeparators(folder.path)));
+        return 1;
+    }
+
+    TDTM dtm(folder.path);
+    QString error;
+    if (!dtm.open(&error)) {
+        QMessageBox::critical(nullptr, title, error);
+        return 1;
+    }
+
+    TFMenu menu;
+    menu.move(menu.screen()->availableGeometry().center() - menu.rect().center());
+    menu.show();
+    return QApplication::exec();
+}
