@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "app/DocumentoCheck.h"
+#include "app/EnterMovesFocus.h"
 #include "app/TDTM.h"
 #include "export/TitulosEmAbertoQuorel.h"
 
@@ -79,6 +81,7 @@ TFConsulta::TFConsulta(TDTM& dm, const boleto::Clock& relogio, QWidget* parent)
     atualizaTotal();
     carregaSacados();
     resize(1000, 560);
+    EnterMovesFocus::install(this);
 }
 
 QWidget* TFConsulta::montaFiltros() {
@@ -115,9 +118,6 @@ QWidget* TFConsulta::montaFiltros() {
     grupoLayout->addWidget(btnPesquisar_, 0, Qt::AlignBottom);
     grupoLayout->addWidget(sacado, 1);
 
-    for (QWidget* campo : {static_cast<QWidget*>(edtDataInicial_), static_cast<QWidget*>(edtDataFinal_),
-                           static_cast<QWidget*>(edtCPFCNPJ_), static_cast<QWidget*>(cbSacado_)})
-        campo->installEventFilter(this);
     return grupo;
 }
 
@@ -127,7 +127,6 @@ QWidget* TFConsulta::montaRodape() {
     cbModeloArquivo_->addItem(nomeModelo(ModeloArquivoQuorel::Padrao), static_cast<int>(ModeloArquivoQuorel::Padrao));
     cbModeloArquivo_->addItem(nomeModelo(ModeloArquivoQuorel::Cnab), static_cast<int>(ModeloArquivoQuorel::Cnab));
     cbModeloArquivo_->setCurrentIndex(0);
-    cbModeloArquivo_->installEventFilter(this);
 
     btnGerarArquivo_ = new QPushButton(QStringLiteral("Gerar Arquivo"));
     btnGerarArquivo_->setObjectName(QStringLiteral("btnGerarArquivo"));
@@ -170,8 +169,10 @@ void TFConsulta::documentoAlterado(const QString& texto) {
 }
 
 void TFConsulta::documentoDigitado() {
+    if (edtCPFCNPJ_->text().isEmpty()) return;
+    // A failed check empties the field, which clears the payer as well.
+    if (!DocumentoCheck::aoSair(edtCPFCNPJ_, this)) return;
     const QString documento = edtCPFCNPJ_->text().trimmed();
-    if (documento.isEmpty()) return;
     cbSacado_->setCurrentIndex(cbSacado_->findData(documento));
 }
 
@@ -296,16 +297,4 @@ void TFConsulta::closeEvent(QCloseEvent* event) {
         return;
     }
     QWidget::closeEvent(event);
-}
-
-// Enter moves to the next field, as on every data-entry screen.
-bool TFConsulta::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* tecla = static_cast<QKeyEvent*>(event);
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,9 @@
 #include "DadosExportacao.h"
 #include "DataFolder.h"
 #include "TDTM.h"
+#include "TFMenu.h"
 #include "export/TFConsulta.h"
+#include "support/ModalCatcher.h"
 #include "support/TestDatabase.h"
 
 using boleto::Money;
@@ -36,6 +39,8 @@ private slots:
     void sacadoEDocumentoAndamJuntos();
     void segundoCliqueNaoIniciaOutraGeracao_data() { init_data(); }
     void segundoCliqueNaoIniciaOutraGeracao();
+    void abertaPeloMenuUmaSoVez_data() { init_data(); }
+    void abertaPeloMenuUmaSoVez();
 
 private:
     template <typename T>
@@ -107,6 +112,8 @@ void TFConsultaTest::init() {
     tela_->setAviso([this](QWidget*, QMessageBox::Icon, const QString& texto) { avisos_ << texto; });
     tela_->show();
     QVERIFY(QTest::qWaitForWindowExposed(tela_));
+    tela_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(tela_));
 }
 
 void TFConsultaTest::cleanup() {
@@ -219,6 +226,27 @@ void TFConsultaTest::sacadoEDocumentoAndamJuntos() {
     QCOMPARE(sacado->currentText(), QStringLiteral("ANA PAULA DE SOUZA"));
     clica("btnPesquisar");
     QCOMPARE(tela_->model()->rowCount(), 1);
+
+    // The shared document check on leaving the field: the number is emptied
+    // and the payer cleared, and the screen goes on.
+    struct Caso {
+        const char* digitado;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"52998224700", "CPF Inválido"}, {"11222333000100", "CNPJ Inválido"}, {"123", "CNPJ ou CPF Inválido"}};
+    for (const Caso& c : casos) {
+        documento->clear();
+        tela_->activateWindow();  // the previous box took the activation
+        QVERIFY(QTest::qWaitForWindowActive(tela_));
+        documento->setFocus();
+        QTest::keyClicks(documento, QLatin1String(c.digitado));
+        ModalCatcher caixas(QMessageBox::Ok);
+        QTest::keyClick(documento, Qt::Key_Return);
+        QTRY_COMPARE(caixas.texts(), QStringList{QString::fromUtf8(c.mensagem)});
+        QCOMPARE(documento->text(), QString());
+        QCOMPARE(sacado->currentIndex(), -1);
+    }
 }
 
 void TFConsultaTest::segundoCliqueNaoIniciaOutraGeracao() {
@@ -245,6 +273,31 @@ void TFConsultaTest::segundoCliqueNaoIniciaOutraGeracao() {
     QVERIFY(tela_);
     QVERIFY(tela_->isVisible());
     QVERIFY(controle<QPushButton>("btnGerarArquivo")->isEnabled());
+}
+
+// "Gerar Arquivos para o Quorel" opens this screen; a second request brings
+// the same window forward.
+void TFConsultaTest::abertaPeloMenuUmaSoVez() {
+    delete tela_;
+    TFMenu menu;
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    menu.findChild<QAction*>(QStringLiteral("actQuorel"))->trigger();
+    auto* consulta = qobject_cast<TFConsulta*>(menu.consultaWindow());
+    QVERIFY(consulta);
+    QVERIFY(consulta->isVisible());
+    QVERIFY(consulta->isWindow());
+    QCOMPARE(consulta->windowTitle(), QStringLiteral("Consulta"));
+    QCOMPARE(consulta->findChild<QComboBox*>(QStringLiteral("cbSacado"))->count(), 2);
+
+    menu.findChild<QAction*>(QStringLiteral("actQuorel"))->trigger();
+    QCOMPARE(menu.consultaWindow(), consulta);
+    QCOMPARE(menu.findChildren<TFConsulta*>().size(), 1);
+
+    consulta->close();
+    QTRY_VERIFY(!menu.consultaWindow());
+    ModalCatcher caixas(QMessageBox::Yes);
+    menu.close();
 }
 
 QTEST_MAIN(TFConsultaTest)
