@@ -46,6 +46,14 @@ private:
     QString linha_;
 };
 
+// Columns 1 to 14, the same on lines "P" and "Q": "Remessa3", five blanks and
+// the segment letter.
+LinhaFixa segmento(int tamanho, const QString& letra) {
+    LinhaFixa linha(tamanho);
+    linha.texto(1, 8, QStringLiteral("Remessa3")).brancos(9, 5).texto(14, 1, letra);
+    return linha;
+}
+
 QString dataCnab(const QDate& data) {
     return data.isValid() ? data.toString(QStringLiteral("ddMMyyyy")) : QString();
 }
@@ -58,10 +66,7 @@ QString ArquivoCnabQuorel::linhaLote(int lote) {
 
 QString ArquivoCnabQuorel::linhaP(const TituloExportado& t) {
     const std::int64_t centavos = t.valorTitulo.value_or(boleto::Money()).centsHalfEven();
-    return LinhaFixa(kTamanhoLinhaP)
-        .texto(1, 8, QStringLiteral("Remessa3"))
-        .brancos(9, 5)
-        .texto(14, 1, QStringLiteral("P"))
+    return segmento(kTamanhoLinhaP, QStringLiteral("P"))
         .brancos(15, 48)
         .texto(63, 9, t.numTitulo)
         .brancos(72, 6)
@@ -73,10 +78,7 @@ QString ArquivoCnabQuorel::linhaP(const TituloExportado& t) {
 }
 
 QString ArquivoCnabQuorel::linhaQ(const TituloExportado& t, const QString& cnpjEmpresa) {
-    return LinhaFixa(kTamanhoLinhaQ)
-        .texto(1, 8, QStringLiteral("Remessa3"))
-        .brancos(9, 5)
-        .texto(14, 1, QStringLiteral("Q"))
+    return segmento(kTamanhoLinhaQ, QStringLiteral("Q"))
         .brancos(15, 5)
         .texto(20, 14, t.cpfCnpj)
         .texto(34, 40, t.nomeSacado)

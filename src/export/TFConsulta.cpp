@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <exception>
@@ -180,35 +182,38 @@ void TFConsulta::atualizaTotal() {
     lblTotal_->setText(QString::fromStdString(model_->total().formatBR()));
 }
 
+bool TFConsulta::dataInformada(QLineEdit* campo, const QString& qual) {
+    QString mensagem;
+    if (dataVazia(campo))
+        mensagem = QStringLiteral("Informe a Data %1!").arg(qual);
+    else if (!dataDe(campo).isValid())
+        mensagem = QStringLiteral("Data %1 inválida!").arg(qual);
+    if (mensagem.isEmpty()) return true;
+    avisa(QMessageBox::Information, mensagem);
+    campo->setFocus();
+    return false;
+}
+
 void TFConsulta::pesquisar() {
-    if (dataVazia(edtDataInicial_)) {
-        avisa(QMessageBox::Information, QStringLiteral("Informe a Data Inicial!"));
-        edtDataInicial_->setFocus();
+    if (!dataInformada(edtDataInicial_, QStringLiteral("Inicial")) ||
+        !dataInformada(edtDataFinal_, QStringLiteral("Final")))
         return;
-    }
-    if (!dataDe(edtDataInicial_).isValid()) {
-        avisa(QMessageBox::Warning, QStringLiteral("Data Inicial inválida!"));
-        edtDataInicial_->setFocus();
-        return;
-    }
-    if (dataVazia(edtDataFinal_)) {
-        avisa(QMessageBox::Information, QStringLiteral("Informe a Data Final!"));
-        edtDataFinal_->setFocus();
-        return;
-    }
-    if (!dataDe(edtDataFinal_).isValid()) {
-        avisa(QMessageBox::Warning, QStringLiteral("Data Final inválida!"));
-        edtDataFinal_->setFocus();
-        return;
-    }
 
     model_->setTitulos({});
     QVector<TituloEmAberto> titulos;
-    try {
-        titulos = TitulosEmAbertoQuorel(dm_).pesquisar(dataDe(edtDataInicial_), dataDe(edtDataFinal_),
-                                                       edtCPFCNPJ_->text().trimmed());
-    } catch (const std::exception& e) {
-        avisa(QMessageBox::Critical, QString::fromStdString(e.what()));
+    QString erro;
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restauraCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        try {
+            titulos = TitulosEmAbertoQuorel(dm_).pesquisar(dataDe(edtDataInicial_), dataDe(edtDataFinal_),
+                                                           edtCPFCNPJ_->text().trimmed());
+        } catch (const std::exception& e) {
+            erro = QString::fromStdString(e.what());
+        }
+    }
+    if (!erro.isEmpty()) {
+        avisa(QMessageBox::Critical, erro);
         return;
     }
     if (titulos.isEmpty()) {

@@ -54,6 +54,9 @@ private:
     QWidget* montaRodape();
     void carregaSacados();
     void avisa(QMessageBox::Icon icone, const QString& texto);
+    // "Informe a Data Inicial!" / "Final" when empty, or the same for a date
+    // that does not exist; the field gets the focus.
+    bool dataInformada(QLineEdit* campo, const QString& qual);
 
     TDTM& dm_;
     const boleto::Clock& relogio_;

@@ -4,22 +4,18 @@
 #include <QFile>
 #include <QSqlError>
 
-#include "DadosExportacao.h"
-#include "DataFolder.h"
-#include "TDTM.h"
+#include "CenarioExportacao.h"
 #include "boleto/Cp1252.h"
 #include "export/GeracaoLoteQuorel.h"
 #include "export/TitulosEmAbertoQuorel.h"
 #include "support/TestApplication.h"
-#include "support/TestDatabase.h"
 
 using boleto::Money;
 
 namespace {
 
-const QString kCnpjEmpresa = QStringLiteral("11444777000161");
-const QString kCpfAna = QStringLiteral("52998224725");
-const QString kCnpjBoaVista = QStringLiteral("11222333000181");
+const QString kCpfAna = CenarioExportacao::kCpfAna;
+const QString kCnpjBoaVista = CenarioExportacao::kCnpjBoaVista;
 
 // A batch generated on a real database, SQLite and PostgreSQL alike, into
 // the working folders of a temporary data folder.
@@ -29,31 +25,22 @@ protected:
         ensureTestApplication();
         if (GetParam() == TestDatabase::Engine::PostgreSQL && !TestDatabase::postgresConfigured())
             GTEST_SKIP() << "COBRANTEX_TEST_PG not set";
-        db_ = std::make_unique<TestDatabase>(GetParam());
-        DataFolder::setCurrent(db_->dataFolder());
-        dm_ = std::make_unique<TDTM>(db_->dataFolder());
         QString erro;
-        ASSERT_TRUE(dm_->open(db_->settings(), &erro)) << erro.toStdString();
-        dados_ = std::make_unique<DadosExportacao>(*dm_);
-        dados_->empresa(kCnpjEmpresa, 6);
-        dados_->sacado(QStringLiteral("ANA PAULA DE SOUZA"), kCpfAna);
-        dados_->sacado(QStringLiteral("COMERCIAL BOA VISTA LTDA"), kCnpjBoaVista);
-        t1_ = dados_->titulo(QStringLiteral("1001"), kCpfAna, {2026, 12, 1}, {2027, 1, 10}, *Money::parse("0,50"));
-        t2_ = dados_->titulo(QStringLiteral("1002"), kCnpjBoaVista, {2026, 12, 2}, {2027, 1, 20},
-                             *Money::parse("1234,56"));
-        t3_ = dados_->titulo(QStringLiteral("1003"), kCnpjBoaVista, {2026, 12, 3}, {2027, 1, 30}, Money::fromReais(10));
+        cenario_ = CenarioExportacao::abre(GetParam(), &erro);
+        ASSERT_TRUE(cenario_) << erro.toStdString();
+        dm_ = cenario_->dm.get();
+        dados_ = cenario_->dados.get();
+        t1_ = cenario_->t1;
+        t2_ = cenario_->t2;
+        t3_ = cenario_->t3;
     }
-    void TearDown() override {
-        dados_.reset();
-        dm_.reset();
-        db_.reset();
-    }
+    void TearDown() override { cenario_.reset(); }
 
     GeracaoLoteQuorel::Resultado gerar(const QVector<int>& codigos, ModeloArquivoQuorel modelo,
                                        const GeracaoLoteQuorel::Progresso& progresso = {}) {
         return GeracaoLoteQuorel(*dm_, relogio_).gerar(codigos, modelo, progresso);
     }
-    QString pasta(const char* nome) const { return QDir(db_->dataFolder()).filePath(QLatin1String(nome)); }
+    QString pasta(const char* nome) const { return cenario_->pasta(nome); }
     static QStringList conteudoDe(const QString& pasta) {
         return QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
@@ -73,9 +60,9 @@ protected:
     }
 
     const boleto::FixedClock relogio_{*boleto::Date::fromYmd(2026, 12, 15)};
-    std::unique_ptr<TestDatabase> db_;
-    std::unique_ptr<TDTM> dm_;
-    std::unique_ptr<DadosExportacao> dados_;
+    std::unique_ptr<CenarioExportacao> cenario_;
+    TDTM* dm_ = nullptr;
+    DadosExportacao* dados_ = nullptr;
     qint64 t1_ = 0, t2_ = 0, t3_ = 0;
 };
 

@@ -11,9 +11,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "DadosExportacao.h"
-#include "DataFolder.h"
-#include "TDTM.h"
+#include "CenarioExportacao.h"
 #include "TFMenu.h"
 #include "export/TFConsulta.h"
 #include "support/ModalCatcher.h"
@@ -56,7 +54,7 @@ private:
         QTest::keyClicks(controle<QLineEdit>("edtDataFinal"), fim);
     }
     void clica(const char* botao) { QTest::mouseClick(controle<QPushButton>(botao), Qt::LeftButton); }
-    QString pasta(const char* nome) const { return QDir(db_->dataFolder()).filePath(QLatin1String(nome)); }
+    QString pasta(const char* nome) const { return cenario_->pasta(nome); }
     int linhaDoTitulo(qint64 codigo) const {
         const auto& titulos = tela_->model()->titulos();
         for (int i = 0; i < titulos.size(); ++i)
@@ -64,9 +62,9 @@ private:
         return -1;
     }
 
-    std::unique_ptr<TestDatabase> db_;
-    std::unique_ptr<TDTM> dm_;
-    std::unique_ptr<DadosExportacao> dados_;
+    std::unique_ptr<CenarioExportacao> cenario_;
+    TDTM* dm_ = nullptr;
+    DadosExportacao* dados_ = nullptr;
     const boleto::FixedClock relogio_{*boleto::Date::fromYmd(2026, 12, 15)};
     QPointer<TFConsulta> tela_;
     QStringList perguntas_;
@@ -85,21 +83,14 @@ void TFConsultaTest::init() {
     QFETCH(TestDatabase::Engine, engine);
     if (engine == TestDatabase::Engine::PostgreSQL && !TestDatabase::postgresConfigured())
         QSKIP("COBRANTEX_TEST_PG not set");
-    db_ = std::make_unique<TestDatabase>(engine);
-    DataFolder::setCurrent(db_->dataFolder());
-    dm_ = std::make_unique<TDTM>(db_->dataFolder());
     QString erro;
-    QVERIFY2(dm_->open(db_->settings(), &erro), qPrintable(erro));
-    dados_ = std::make_unique<DadosExportacao>(*dm_);
-    dados_->empresa(QStringLiteral("11444777000161"), 6);
-    dados_->sacado(QStringLiteral("ANA PAULA DE SOUZA"), QStringLiteral("52998224725"));
-    dados_->sacado(QStringLiteral("COMERCIAL BOA VISTA LTDA"), QStringLiteral("11222333000181"));
-    t1_ = dados_->titulo(QStringLiteral("1001"), QStringLiteral("52998224725"), {2026, 12, 1}, {2027, 1, 10},
-                         *Money::parse("0,50"));
-    t2_ = dados_->titulo(QStringLiteral("1002"), QStringLiteral("11222333000181"), {2026, 12, 2}, {2027, 1, 20},
-                         *Money::parse("1234,56"));
-    t3_ = dados_->titulo(QStringLiteral("1003"), QStringLiteral("11222333000181"), {2026, 12, 3}, {2027, 1, 30},
-                         Money::fromReais(10));
+    cenario_ = CenarioExportacao::abre(engine, &erro);
+    QVERIFY2(cenario_, qPrintable(erro));
+    dm_ = cenario_->dm.get();
+    dados_ = cenario_->dados.get();
+    t1_ = cenario_->t1;
+    t2_ = cenario_->t2;
+    t3_ = cenario_->t3;
 
     perguntas_.clear();
     avisos_.clear();
@@ -118,9 +109,7 @@ void TFConsultaTest::init() {
 
 void TFConsultaTest::cleanup() {
     delete tela_;
-    dados_.reset();
-    dm_.reset();
-    db_.reset();
+    cenario_.reset();
 }
 
 void TFConsultaTest::caminhoPrincipal() {
