@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "app/DatabaseConnection.h"
+#include "app/DateBridge.h"
 #include "app/TDTM.h"
 #include "app/Transacao.h"
 #include "boleto/Documento.h"
@@ -197,8 +198,7 @@ GeracaoLoteQuorel::Resultado GeracaoLoteQuorel::gerar(QVector<int> codigos, Mode
 
         const Empresa empresa = leEmpresa(dm_);
         const int lote = proximoLote(dm_, empresa.codigo);
-        const boleto::Date hoje = relogio_.today();
-        Marcacao m = marcaTitulos(dm_, codigos, lote, QDate(hoje.year(), hoje.month(), hoje.day()), progresso);
+        Marcacao m = marcaTitulos(dm_, codigos, lote, DateBridge::toQDate(relogio_.today()), progresso);
         if (!m.semSacadoUnico.isEmpty())
             throw Falha{QStringLiteral("Os títulos abaixo não têm um, e só um, sacado cadastrado com o seu CPF/CNPJ. "
                                        "Corrija o cadastro e gere de novo; nenhum título foi marcado e nenhum "

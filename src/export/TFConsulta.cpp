@@ -18,6 +18,7 @@
 
 #include "app/DocumentoCheck.h"
 #include "app/EnterMovesFocus.h"
+#include "app/NullableDateEdit.h"
 #include "app/TDTM.h"
 #include "export/TitulosEmAbertoQuorel.h"
 
@@ -25,20 +26,10 @@ namespace {
 
 const QString kTituloAvisos = QStringLiteral("Cobrantex");
 
-QLineEdit* campoData(const QString& nome) {
-    auto* campo = new QLineEdit;
+NullableDateEdit* campoData(const QString& nome) {
+    auto* campo = new NullableDateEdit;
     campo->setObjectName(nome);
-    campo->setInputMask(QStringLiteral("99/99/9999;_"));
-    campo->setFixedWidth(100);
     return campo;
-}
-
-bool dataVazia(const QLineEdit* campo) {
-    return campo->text().remove(QLatin1Char('/')).trimmed().isEmpty();
-}
-
-QDate dataDe(const QLineEdit* campo) {
-    return QDate::fromString(campo->text(), QStringLiteral("dd/MM/yyyy"));
 }
 
 }  // namespace
@@ -182,14 +173,9 @@ void TFConsulta::atualizaTotal() {
     lblTotal_->setText(QString::fromStdString(model_->total().formatBR()));
 }
 
-bool TFConsulta::dataInformada(QLineEdit* campo, const QString& qual) {
-    QString mensagem;
-    if (dataVazia(campo))
-        mensagem = QStringLiteral("Informe a Data %1!").arg(qual);
-    else if (!dataDe(campo).isValid())
-        mensagem = QStringLiteral("Data %1 inválida!").arg(qual);
-    if (mensagem.isEmpty()) return true;
-    avisa(QMessageBox::Information, mensagem);
+bool TFConsulta::dataInformada(NullableDateEdit* campo, const QString& qual) {
+    if (!campo->isEmpty()) return true;
+    avisa(QMessageBox::Information, QStringLiteral("Informe a Data %1!").arg(qual));
     campo->setFocus();
     return false;
 }
@@ -206,8 +192,8 @@ void TFConsulta::pesquisar() {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restauraCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
         try {
-            titulos = TitulosEmAbertoQuorel(dm_).pesquisar(dataDe(edtDataInicial_), dataDe(edtDataFinal_),
-                                                           edtCPFCNPJ_->text().trimmed());
+            titulos = TitulosEmAbertoQuorel(dm_).pesquisar(
+                edtDataInicial_->nullableDate(), edtDataFinal_->nullableDate(), edtCPFCNPJ_->text().trimmed());
         } catch (const std::exception& e) {
             erro = QString::fromStdString(e.what());
         }

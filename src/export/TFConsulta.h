@@ -11,6 +11,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class NullableDateEdit;
 class QPushButton;
 class QTableView;
 class TDTM;
@@ -54,17 +55,16 @@ private:
     QWidget* montaRodape();
     void carregaSacados();
     void avisa(QMessageBox::Icon icone, const QString& texto);
-    // "Informe a Data Inicial!" / "Final" when empty, or the same for a date
-    // that does not exist; the field gets the focus.
-    bool dataInformada(QLineEdit* campo, const QString& qual);
+    // "Informe a Data Inicial!" / "Final" when empty; the field gets the focus.
+    bool dataInformada(NullableDateEdit* campo, const QString& qual);
 
     TDTM& dm_;
     const boleto::Clock& relogio_;
     Pergunta pergunta_;
     Aviso aviso_;
 
-    QLineEdit* edtDataInicial_ = nullptr;
-    QLineEdit* edtDataFinal_ = nullptr;
+    NullableDateEdit* edtDataInicial_ = nullptr;
+    NullableDateEdit* edtDataFinal_ = nullptr;
     QPushButton* btnPesquisar_ = nullptr;
     QLineEdit* edtCPFCNPJ_ = nullptr;
     QComboBox* cbSacado_ = nullptr;

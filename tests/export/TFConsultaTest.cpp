@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "CenarioExportacao.h"
+#include "NullableDateEdit.h"
 #include "TFMenu.h"
 #include "export/TFConsulta.h"
 #include "support/ModalCatcher.h"
@@ -47,11 +48,9 @@ private:
         if (!w) qFatal("controle %s não encontrado", nome);
         return w;
     }
-    void informaPeriodo(const QString& inicio, const QString& fim) {
-        controle<QLineEdit>("edtDataInicial")->clear();
-        QTest::keyClicks(controle<QLineEdit>("edtDataInicial"), inicio);
-        controle<QLineEdit>("edtDataFinal")->clear();
-        QTest::keyClicks(controle<QLineEdit>("edtDataFinal"), fim);
+    void informaPeriodo(const QDate& inicio, const QDate& fim) {
+        controle<NullableDateEdit>("edtDataInicial")->setNullableDate(inicio);
+        controle<NullableDateEdit>("edtDataFinal")->setNullableDate(fim);
     }
     void clica(const char* botao) { QTest::mouseClick(controle<QPushButton>(botao), Qt::LeftButton); }
     QString pasta(const char* nome) const { return cenario_->pasta(nome); }
@@ -116,7 +115,7 @@ void TFConsultaTest::caminhoPrincipal() {
     QCOMPARE(tela_->windowTitle(), QStringLiteral("Consulta"));
     QCOMPARE(controle<QComboBox>("cbModeloArquivo")->currentText(), QStringLiteral("Padrão"));
 
-    informaPeriodo(QStringLiteral("01122026"), QStringLiteral("31122026"));
+    informaPeriodo({2026, 12, 1}, {2026, 12, 31});
     clica("btnPesquisar");
     QCOMPARE(avisos_, QStringList());
     QCOMPARE(tela_->model()->rowCount(), 3);
@@ -161,7 +160,7 @@ void TFConsultaTest::caminhoPrincipal() {
 void TFConsultaTest::validacoesEListaVazia() {
     clica("btnPesquisar");
     QCOMPARE(avisos_, QStringList{QStringLiteral("Informe a Data Inicial!")});
-    QTest::keyClicks(controle<QLineEdit>("edtDataInicial"), QStringLiteral("02122026"));
+    controle<NullableDateEdit>("edtDataInicial")->setNullableDate({2026, 12, 2});
     clica("btnPesquisar");
     QCOMPARE(avisos_.last(), QStringLiteral("Informe a Data Final!"));
 
@@ -170,7 +169,7 @@ void TFConsultaTest::validacoesEListaVazia() {
     QCOMPARE(avisos_.last(), QStringLiteral("Não Existe Títulos para Gerar Arquivo!"));
 
     // Start and end on the same day.
-    QTest::keyClicks(controle<QLineEdit>("edtDataFinal"), QStringLiteral("02122026"));
+    controle<NullableDateEdit>("edtDataFinal")->setNullableDate({2026, 12, 2});
     clica("btnPesquisar");
     QCOMPARE(tela_->model()->rowCount(), 1);
 
@@ -201,7 +200,7 @@ void TFConsultaTest::sacadoEDocumentoAndamJuntos() {
     emit sacado->activated(boaVista);
     QCOMPARE(documento->text(), QStringLiteral("11222333000181"));
 
-    informaPeriodo(QStringLiteral("01122026"), QStringLiteral("31122026"));
+    informaPeriodo({2026, 12, 1}, {2026, 12, 31});
     clica("btnPesquisar");
     QCOMPARE(tela_->model()->rowCount(), 2);
 
@@ -239,7 +238,7 @@ void TFConsultaTest::sacadoEDocumentoAndamJuntos() {
 }
 
 void TFConsultaTest::segundoCliqueNaoIniciaOutraGeracao() {
-    informaPeriodo(QStringLiteral("01122026"), QStringLiteral("31122026"));
+    informaPeriodo({2026, 12, 1}, {2026, 12, 31});
     clica("btnPesquisar");
     QCOMPARE(tela_->model()->rowCount(), 3);
 
