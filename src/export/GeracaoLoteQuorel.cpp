@@ -83,6 +83,27 @@ struct Marcacao {
     QStringList semSacadoUnico;
 };
 
+// A row of the join, in the field order of the "Padrão" model.
+TituloExportado linhaDoArquivo(const QSqlQuery& le, const TDTM& db, int codigo) {
+    TituloExportado t;
+    t.codTitulo = codigo;
+    QString* const textos[] = {&t.nomeSacado, &t.cpfCnpj, &t.endereco, &t.bairro,    &t.cep,
+                               &t.cidade,     &t.estado,  &t.fone,     &t.numTitulo, &t.tipoTitulo};
+    int coluna = 0;
+    for (QString* texto : textos) *texto = le.value(coluna++).toString();
+    t.dataEntrada = TDTM::date(le.value(10));
+    t.vencimento = TDTM::date(le.value(11));
+    if (!le.value(12).isNull()) {
+        t.valorTitulo = db.dialect().money(le.value(12));
+        if (!t.valorTitulo)
+            throw Falha{QStringLiteral("O valor do título de Seu Número %1 não pôde ser lido.").arg(codigo)};
+    }
+    coluna = 13;
+    for (QString* texto : {&t.notaFiscal, &t.banco, &t.agencia, &t.c3, &t.conta})
+        *texto = le.value(coluna++).toString();
+    return t;
+}
+
 // Marks each title still open as sent and reads it with its payer. A title
 // no longer open is left out and reported; a title that does not join exactly
 // one payer stops the generation, since it would be marked and left out of
@@ -96,7 +117,7 @@ Marcacao marcaTitulos(const TDTM& db, const QVector<int>& codigos, int lote, con
         db, QStringLiteral(
                 "SELECT s.nome_sacado, s.cpf_cnpj, s.endereco, s.bairro, s.cep, s.cidade, s.estado, s.fone, "
                 "t.num_titulo, t.tipo_titulo, t.data_entrada, t.vencimento, t.valor_titulo, t.nota_fiscal, t.banco, "
-                "t.agencia, t.c3, t.conta, t.cpf_cnpj FROM titulo t JOIN sacado s ON s.cpf_cnpj = t.cpf_cnpj "
+                "t.agencia, t.c3, t.conta FROM titulo t JOIN sacado s ON s.cpf_cnpj = t.cpf_cnpj "
                 "WHERE t.cod_titulo = :codigo"));
     QSqlQuery numero =
         prepara(db, QStringLiteral("SELECT num_titulo, cpf_cnpj FROM titulo WHERE cod_titulo = :codigo"));
@@ -123,34 +144,7 @@ Marcacao marcaTitulos(const TDTM& db, const QVector<int>& codigos, int lote, con
             le.bindValue(QStringLiteral(":codigo"), codigo);
             executa(le, QStringLiteral("Erro ao ler o título de Seu Número %1").arg(codigo));
             QVector<TituloExportado> linhas;
-            while (le.next()) {
-                TituloExportado t;
-                t.codTitulo = codigo;
-                t.nomeSacado = le.value(0).toString();
-                t.cpfCnpj = le.value(1).toString();
-                t.endereco = le.value(2).toString();
-                t.bairro = le.value(3).toString();
-                t.cep = le.value(4).toString();
-                t.cidade = le.value(5).toString();
-                t.estado = le.value(6).toString();
-                t.fone = le.value(7).toString();
-                t.numTitulo = le.value(8).toString();
-                t.tipoTitulo = le.value(9).toString();
-                t.dataEntrada = TDTM::date(le.value(10));
-                t.vencimento = TDTM::date(le.value(11));
-                if (!le.value(12).isNull()) {
-                    t.valorTitulo = db.dialect().money(le.value(12));
-                    if (!t.valorTitulo)
-                        throw Falha{
-                            QStringLiteral("O valor do título de Seu Número %1 não pôde ser lido.").arg(codigo)};
-                }
-                t.notaFiscal = le.value(13).toString();
-                t.banco = le.value(14).toString();
-                t.agencia = le.value(15).toString();
-                t.c3 = le.value(16).toString();
-                t.conta = le.value(17).toString();
-                linhas.append(t);
-            }
+            while (le.next()) linhas.append(linhaDoArquivo(le, db, codigo));
             le.finish();
             if (linhas.size() == 1) {
                 m.titulos.append(linhas.first());
