@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+#include "boleto/Date.h"
+#include "export/ModeloArquivoQuorel.h"
+
+class TDTM;
+
+// Generates one Quorel batch: raises the batch counter, marks the ticked
+// titles as sent ("E", batch, date) and writes the file of the chosen model.
+// The three succeed or fail together: everything runs in one transaction, the
+// file is written under a temporary name beside its final one, the database
+// is committed and only then the file takes its name. On any failure nothing
+// is marked, the counter is not raised and no file is left behind.
+class GeracaoLoteQuorel {
+public:
+    struct Resultado {
+        bool gerado = false;
+        bool cancelado = false;
+        QString erro;  // Portuguese, for the user, when nothing was generated
+        int lote = 0;
+        QString arquivo;
+        QVector<int> exportados;  // title codes written to the file, in file order
+        // Ticked titles left out because they were no longer open (remitted
+        // to a bank or deleted meanwhile), as "Nº <num_titulo> (Seu Número <cod>)".
+        QStringList ignorados;
+    };
+    // Called after each title; false asks to stop, which rolls everything back.
+    using Progresso = std::function<bool(int feitos, int total)>;
+
+    // The file goes to the working folders of the data module's data folder.
+    GeracaoLoteQuorel(const TDTM& dm, const boleto::Clock& relogio) : dm_(dm), relogio_(relogio) {}
+
+    Resultado gerar(QVector<int> codigos, ModeloArquivoQuorel modelo, const Progresso& progresso = {}) const;
+
+private:
+    const TDTM& dm_;
+    const boleto::Clock& relogio_;
+};

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+
+#include "CenarioExportacao.h"
+#include "boleto/Cp1252.h"
+#include "export/GeracaoLoteQuorel.h"
+#include "export/TitulosEmAbertoQuorel.h"
+#include "support/TestApplication.h"
+
+using boleto::Money;
+
+namespace {
+
+const QString kCpfAna = CenarioExportacao::kCpfAna;
+const QString kCnpjBoaVista = CenarioExportacao::kCnpjBoaVista;
+
+// A batch generated on a real database, SQLite and PostgreSQL alike, into
+// the working folders of a temporary data folder.
+class GeracaoLoteQuorelTest : public ::testing::TestWithParam<TestDatabase::Engine> {
+protected:
+    void SetUp() override {
+        ensureTestApplication();
+        if (GetParam() == TestDatabase::Engine::PostgreSQL && !TestDatabase::postgresConfigured())
+            GTEST_SKIP() << "COBRANTEX_TEST_PG not set";
+        QString erro;
+        cenario_ = CenarioExportacao::abre(GetParam(), &erro);
+        ASSERT_TRUE(cenario_) << erro.toStdString();
+        dm_ = cenario_->dm.get();
+        dados_ = cenario_->dados.get();
+        t1_ = cenario_->t1;
+        t2_ = cenario_->t2;
+        t3_ = cenario_->t3;
+    }
+    void TearDown() override { cenario_.reset(); }
+
+    GeracaoLoteQuorel::Resultado gerar(const QVector<int>& codigos, ModeloArquivoQuorel modelo,
+                                       const GeracaoLoteQuorel::Progresso& progresso = {}) {
+        return GeracaoLoteQuorel(*dm_, relogio_).gerar(codigos, modelo, progresso);
+    }
+    QString pasta(const char* nome) const { return cenario_->pasta(nome); }
+    static QStringList conteudoDe(const QString& pasta) {
+        return QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    static QByteArray ler(const QString& caminho) {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Every title still open, outside any batch, and the counter untouched.
+    void confereNadaMudou() {
+        for (qint64 t : {t1_, t2_, t3_}) {
+            const auto e = dados_->estado(t);
+            EXPECT_EQ(e.status, QStringLiteral("A")) << t;
+            EXPECT_EQ(e.remessa, 0) << t;
+            EXPECT_FALSE(e.dataRemessa.isValid()) << t;
+        }
+        EXPECT_EQ(dados_->sequencial(), 6);
+    }
+
+    const boleto::FixedClock relogio_{*boleto::Date::fromYmd(2026, 12, 15)};
+    std::unique_ptr<CenarioExportacao> cenario_;
+    TDTM* dm_ = nullptr;
+    DadosExportacao* dados_ = nullptr;
+    qint64 t1_ = 0, t2_ = 0, t3_ = 0;
+};
+
+std::string colunas(const QByteArray& linha, int primeira, int tamanho) {
+    return linha.mid(primeira - 1, tamanho).toStdString();
+}
+
+TEST_P(GeracaoLoteQuorelTest, CnabMarcaOsTitulosESobeOLote) {
+    const auto r = gerar({int(t2_), int(t1_)}, ModeloArquivoQuorel::Cnab);
+    ASSERT_TRUE(r.gerado) << r.erro.toStdString();
+    EXPECT_TRUE(r.erro.isEmpty());
+    EXPECT_EQ(r.lote, 7);
+    EXPECT_EQ(r.arquivo, QDir(pasta("Remessa")).filePath(QStringLiteral("Remessa11444777000161_7.rem")));
+    EXPECT_EQ(r.exportados, (QVector<int>{int(t1_), int(t2_)}));
+    EXPECT_TRUE(r.ignorados.isEmpty());
+    EXPECT_EQ(conteudoDe(pasta("Remessa")), QStringList{QStringLiteral("Remessa11444777000161_7.rem")});
+
+    const QList<QByteArray> linhas = ler(r.arquivo).split('\n');
+    ASSERT_EQ(linhas.size(), 7);
+    EXPECT_TRUE(linhas[6].isEmpty());
+    EXPECT_EQ(linhas[0], "Remessa07\r");
+    EXPECT_EQ(linhas[3], "Remessa07\r");
+    // The titles in the order of their codes, each with its own payer.
+    EXPECT_EQ(linhas[1].size(), 118);
+    EXPECT_EQ(colunas(linhas[1], 63, 9), "1001     ");
+    EXPECT_EQ(colunas(linhas[1], 78, 8), "10012027");
+    EXPECT_EQ(colunas(linhas[1], 86, 15), "             50");
+    EXPECT_EQ(colunas(linhas[1], 110, 8), "01122026");
+    EXPECT_EQ(linhas[2].size(), 170);
+    EXPECT_EQ(colunas(linhas[2], 20, 14), "52998224725   ");
+    EXPECT_EQ(colunas(linhas[2], 34, 40), "ANA PAULA DE SOUZA                      ");
+    EXPECT_EQ(colunas(linhas[2], 137, 15), boleto::utf8ToCp1252("VITÓRIA        "));
+    EXPECT_EQ(colunas(linhas[2], 156, 14), "11444777000161");
+    EXPECT_EQ(colunas(linhas[4], 63, 9), "1002     ");
+    EXPECT_EQ(colunas(linhas[4], 86, 15), "         123456");
+    EXPECT_EQ(colunas(linhas[5], 34, 40), "COMERCIAL BOA VISTA LTDA                ");
+
+    for (qint64 t : {t1_, t2_}) {
+        const auto e = dados_->estado(t);
+        EXPECT_EQ(e.status, QStringLiteral("E"));
+        EXPECT_EQ(e.remessa, 7);
+        EXPECT_EQ(e.dataRemessa, QDate(2026, 12, 15));
+    }
+    // The unticked title stays open.
+    EXPECT_EQ(dados_->estado(t3_).status, QStringLiteral("A"));
+    EXPECT_EQ(dados_->estado(t3_).remessa, 0);
+    EXPECT_EQ(dados_->sequencial(), 7);
+}
+
+TEST_P(GeracaoLoteQuorelTest, LotesSeguidosNumeradosNENMaisUm) {
+    const auto primeiro = gerar({int(t1_)}, ModeloArquivoQuorel::Cnab);
+    const auto segundo = gerar({int(t2_), int(t3_)}, ModeloArquivoQuorel::Cnab);
+    ASSERT_TRUE(primeiro.gerado && segundo.gerado) << primeiro.erro.toStdString() << segundo.erro.toStdString();
+    EXPECT_EQ(primeiro.lote, 7);
+    EXPECT_EQ(segundo.lote, 8);
+    EXPECT_TRUE(ler(primeiro.arquivo).startsWith("Remessa07\r\nRemessa3"));
+    EXPECT_TRUE(ler(segundo.arquivo).startsWith("Remessa08\r\nRemessa3"));
+    EXPECT_EQ(conteudoDe(pasta("Remessa")), (QStringList{QStringLiteral("Remessa11444777000161_7.rem"),
+                                                         QStringLiteral("Remessa11444777000161_8.rem")}));
+    EXPECT_EQ(dados_->estado(t3_).remessa, 8);
+    EXPECT_EQ(dados_->sequencial(), 8);
+}
+
+TEST_P(GeracaoLoteQuorelTest, PadraoNaPastaPendentes) {
+    const auto r = gerar({int(t2_)}, ModeloArquivoQuorel::Padrao);
+    ASSERT_TRUE(r.gerado) << r.erro.toStdString();
+    EXPECT_EQ(r.arquivo, QDir(pasta("Pendentes")).filePath(QStringLiteral("11444777000161_7.csv")));
+    EXPECT_EQ(ler(r.arquivo),
+              QByteArray::fromStdString(boleto::utf8ToCp1252(
+                  "\"COMERCIAL BOA VISTA LTDA\",\"11222333000181\",\"RUA SETE, 10\",\"CENTRO\",\"29000000\","
+                  "\"VITÓRIA\",\"ES\",\"2733330000\",\"1002\",\"DP\",\"02/12/2026\",\"20/01/2027\",\"1234,56\","
+                  "\"NF1\",\"\",\"\",\"\",\"\"\r\n")));
+    EXPECT_EQ(dados_->estado(t2_).status, QStringLiteral("E"));
+}
+
+TEST_P(GeracaoLoteQuorelTest, FalhaAoGravarOArquivoNaoMarcaNadaNemDeixaArquivo) {
+    // The folder "Pendentes" is a plain file: the titles were already marked
+    // inside the transaction when the file cannot be created.
+    {
+        QFile bloqueio(pasta("Pendentes"));
+        ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    }
+    auto r = gerar({int(t1_), int(t2_)}, ModeloArquivoQuorel::Padrao);
+    EXPECT_FALSE(r.gerado);
+    EXPECT_TRUE(r.erro.contains(QStringLiteral("Pendentes"))) << r.erro.toStdString();
+    confereNadaMudou();
+
+    // The batch's file name is taken by a folder.
+    ASSERT_TRUE(QDir().mkpath(QDir(pasta("Remessa")).filePath(QStringLiteral("Remessa11444777000161_7.rem"))));
+    r = gerar({int(t1_), int(t2_)}, ModeloArquivoQuorel::Cnab);
+    EXPECT_FALSE(r.gerado);
+    EXPECT_TRUE(r.erro.contains(QStringLiteral("Remessa11444777000161_7.rem"))) << r.erro.toStdString();
+    confereNadaMudou();
+    EXPECT_EQ(conteudoDe(pasta("Remessa")), QStringList{QStringLiteral("Remessa11444777000161_7.rem")});
+    EXPECT_TRUE(conteudoDe(QDir(pasta("Remessa")).filePath(QStringLiteral("Remessa11444777000161_7.rem"))).isEmpty());
+
+    // Once the way is clear the same titles go out as batch 7.
+    ASSERT_TRUE(QFile::remove(pasta("Pendentes")));
+    r = gerar({int(t1_), int(t2_)}, ModeloArquivoQuorel::Padrao);
+    ASSERT_TRUE(r.gerado) << r.erro.toStdString();
+    EXPECT_EQ(r.lote, 7);
+}
+
+TEST_P(GeracaoLoteQuorelTest, ArquivoDeLoteAnteriorNaoESobrescrito) {
+    ASSERT_TRUE(QDir().mkpath(pasta("Pendentes")));
+    const QString anterior = QDir(pasta("Pendentes")).filePath(QStringLiteral("11444777000161_7.csv"));
+    {
+        QFile f(anterior);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("lote anterior\r\n");
+    }
+    const auto r = gerar({int(t1_)}, ModeloArquivoQuorel::Padrao);
+    EXPECT_FALSE(r.gerado);
+    EXPECT_TRUE(r.erro.contains(QStringLiteral("Já existe o arquivo"))) << r.erro.toStdString();
+    EXPECT_EQ(ler(anterior), "lote anterior\r\n");
+    confereNadaMudou();
+}
+
+TEST_P(GeracaoLoteQuorelTest, TituloRemetidoNoMeioTempoFicaForaEEhInformado) {
+    dados_->exec(QStringLiteral("UPDATE titulo SET status = 'R', remessa = 3 WHERE cod_titulo = %1").arg(t2_));
+    const auto r = gerar({int(t1_), int(t2_)}, ModeloArquivoQuorel::Cnab);
+    ASSERT_TRUE(r.gerado) << r.erro.toStdString();
+    EXPECT_EQ(r.exportados, QVector<int>{int(t1_)});
+    EXPECT_EQ(r.ignorados, QStringList{QStringLiteral("Nº 1002 (Seu Número %1)").arg(t2_)});
+    EXPECT_EQ(ler(r.arquivo).count("\r\n"), 3);
+    EXPECT_EQ(dados_->estado(t2_).status, QStringLiteral("R"));
+    EXPECT_EQ(dados_->estado(t2_).remessa, 3);
+    EXPECT_EQ(dados_->estado(t1_).status, QStringLiteral("E"));
+}
+
+TEST_P(GeracaoLoteQuorelTest, NenhumTituloAindaEmAbertoNaoGeraLote) {
+    dados_->exec(QStringLiteral("UPDATE titulo SET status = 'R' WHERE cod_titulo = %1").arg(t2_));
+    dados_->exec(QStringLiteral("DELETE FROM titulo WHERE cod_titulo = %1").arg(t3_));
+    const auto r = gerar({int(t2_), int(t3_)}, ModeloArquivoQuorel::Cnab);
+    EXPECT_FALSE(r.gerado);
+    EXPECT_TRUE(r.erro.contains(QStringLiteral("Nº 1002"))) << r.erro.toStdString();
+    EXPECT_TRUE(r.erro.contains(QStringLiteral("Seu Número %1 (excluído)").arg(t3_))) << r.erro.toStdString();
+    EXPECT_EQ(dados_->sequencial(), 6);
+    EXPECT_TRUE(conteudoDe(pasta("Remessa")).isEmpty());
+}
+
+TEST_P(GeracaoLoteQuorelTest, TituloSemUmUnicoSacadoParaTudo) {
+    const qint64 semSacado = dados_->titulo(QStringLiteral("1004"), QStringLiteral("39053344705"), {2026, 12, 4},
+                                            {2027, 2, 1}, Money::fromReais(5));
+    auto r = gerar({int(t1_), int(semSacado)}, ModeloArquivoQuorel::Padrao);
+    EXPECT_FALSE(r.gerado);
+    EXPECT_TRUE(r.erro.contains(
+        QStringLiteral("Nº 1004 (Seu Número %1): nenhum sacado com o CPF/CNPJ \"39053344705\"").arg(semSacado)))
+        << r.erro.toStdString();
+    confereNadaMudou();
+    EXPECT_EQ(dados_->estado(semSacado).status, QStringLiteral("A"));
+
+    // Two payers sharing one document would write the title twice.
+    dados_->sacado(QStringLiteral("BOA VISTA FILIAL"), kCnpjBoaVista);
+    r = gerar({int(t2_)}, ModeloArquivoQuorel::Padrao);
+    EXPECT_FALSE(r.gerado);
+    EXPECT_TRUE(r.erro.contains(QStringLiteral("Nº 1002 (Seu Número %1): 2 sacados").arg(t2_))) << r.erro.toStdString();
+    confereNadaMudou();
+    EXPECT_TRUE(conteudoDe(pasta("Pendentes")).isEmpty());
+}
+
+TEST_P(GeracaoLoteQuorelTest, NenhumTituloMarcado) {
+    const auto r = gerar({}, ModeloArquivoQuorel::Padrao);
+    EXPECT_FALSE(r.gerado);
+    EXPECT_EQ(r.erro, QStringLiteral("Nenhum título marcado"));
+    confereNadaMudou();
+    EXPECT_FALSE(QDir(pasta("Pendentes")).exists() && !conteudoDe(pasta("Pendentes")).isEmpty());
+}
+
+TEST_P(GeracaoLoteQuorelTest, CnpjDaEmpresaSoComDigitosEQuatorzeDeles) {
+    struct Caso {
+        const char* cnpj;
+        bool gera;
+    };
+    const Caso casos[] = {
+        {"1144477700016", false}, {"", false}, {"11.444.777/0001-6A", false}, {"11.444.777/0001-61", true}};
+    for (const Caso& c : casos) {
+        dados_->exec(QStringLiteral("UPDATE parametros SET cnpj_empresa = '%1'").arg(QLatin1String(c.cnpj)));
+        const auto r = gerar({int(t1_)}, ModeloArquivoQuorel::Cnab);
+        EXPECT_EQ(r.gerado, c.gera) << c.cnpj << ": " << r.erro.toStdString();
+        if (!c.gera) {
+            EXPECT_TRUE(r.erro.contains(QStringLiteral("14 dígitos"))) << r.erro.toStdString();
+            confereNadaMudou();
+        } else {
+            EXPECT_EQ(QFileInfo(r.arquivo).fileName(), QStringLiteral("Remessa11444777000161_7.rem"));
+            EXPECT_EQ(colunas(ler(r.arquivo).split('\n')[2], 156, 14), "11444777000161");
+        }
+    }
+}
+
+TEST_P(GeracaoLoteQuorelTest, SemDadosDaEmpresaNaoGera) {
+    dados_->exec(QStringLiteral("DELETE FROM parametros"));
+    const auto r = gerar({int(t1_)}, ModeloArquivoQuorel::Cnab);
+    EXPECT_FALSE(r.gerado);
+    EXPECT_TRUE(r.erro.contains(QStringLiteral("Configurações"))) << r.erro.toStdString();
+    EXPECT_EQ(dados_->estado(t1_).status, QStringLiteral("A"));
+}
+
+TEST_P(GeracaoLoteQuorelTest, CancelarDesfazTudo) {
+    int chamadas = 0;
+    const auto r = gerar({int(t1_), int(t2_), int(t3_)}, ModeloArquivoQuorel::Cnab, [&](int feitos, int total) {
+        ++chamadas;
+        EXPECT_EQ(total, 3);
+        return feitos < 2;
+    });
+    EXPECT_TRUE(r.cancelado);
+    EXPECT_FALSE(r.gerado);
+    EXPECT_EQ(chamadas, 2);
+    confereNadaMudou();
+    EXPECT_TRUE(conteudoDe(pasta("Remessa")).isEmpty());
+}
+
+TEST_P(GeracaoLoteQuorelTest, PesquisaDeTitulosEmAberto) {
+    dados_->titulo(QStringLiteral("1005"), kCpfAna, {2026, 12, 2}, {2027, 2, 1}, Money::fromReais(1),
+                   QStringLiteral("R"));
+    TitulosEmAbertoQuorel consulta(*dm_);
+    auto numeros = [](const QVector<TituloEmAberto>& titulos) {
+        QStringList n;
+        for (const auto& t : titulos) n << t.numTitulo;
+        return n;
+    };
+    // Start and end on the same day find that day's titles.
+    EXPECT_EQ(numeros(consulta.pesquisar({2026, 12, 2}, {2026, 12, 2}, {})), QStringList{QStringLiteral("1002")});
+    EXPECT_EQ(numeros(consulta.pesquisar({2026, 11, 1}, {2026, 12, 31}, {})),
+              (QStringList{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")}));
+    EXPECT_EQ(numeros(consulta.pesquisar({2026, 11, 1}, {2026, 12, 31}, kCnpjBoaVista)),
+              (QStringList{QStringLiteral("1002"), QStringLiteral("1003")}));
+    EXPECT_TRUE(consulta.pesquisar({2026, 12, 4}, {2026, 12, 31}, {}).isEmpty());
+
+    const TituloEmAberto t = consulta.pesquisar({2026, 12, 2}, {2026, 12, 2}, {}).first();
+    EXPECT_TRUE(t.gerar);
+    EXPECT_EQ(t.codTitulo, t2_);
+    EXPECT_EQ(t.cpfCnpj, kCnpjBoaVista);  // the whole CNPJ, 14 digits
+    EXPECT_EQ(t.valorTitulo, *Money::parse("1234,56"));
+    EXPECT_EQ(t.vencimento, QDate(2027, 1, 20));
+    EXPECT_EQ(t.status, QStringLiteral("A"));
+
+    const auto sacados = consulta.sacados();
+    ASSERT_EQ(sacados.size(), 2);
+    EXPECT_EQ(sacados[0].nome, QStringLiteral("ANA PAULA DE SOUZA"));
+    EXPECT_EQ(sacados[0].cpfCnpj, kCpfAna);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GeracaoLoteQuorelTest,
+                         ::testing::Values(TestDatabase::Engine::SQLite, TestDatabase::Engine::PostgreSQL),
+                         [](const auto& info) { return engineName(info.param).toStdString(); });
+
+}  // namespace
