@@ -1,0 +1,17 @@
+#include "ArquivoRetorno.h"
+
+#include "TBoleto.h"
+
+namespace boleto {
+
+ArquivoRetorno::ArquivoRetorno(std::string nome, std::vector<std::string> linhas, TLayoutRemessa layout)
+    : nome_(std::move(nome)), linhas_(std::move(linhas)), layout_(layout) {}
+
+RetornoResultado::RetornoResultado(TBoleto& boleto) : Cedente(boleto.Cedente()), boleto_(&boleto) {}
+
+TTitulo& RetornoResultado::CriarTitulo() {
+    titulos_.push_back(boleto_->NovoTitulo());
+    return *titulos_.back();
+}
+
+}  // namespace boleto
