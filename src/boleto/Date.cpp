@@ -40,9 +40,15 @@ std::optional<Date> Date::parseIso(std::string_view t) {
     return fromYmd(y, m, d);
 }
 
-int Date::year() const { return static_cast<int>(toYmd(serial_).year()); }
-int Date::month() const { return static_cast<int>(static_cast<unsigned>(toYmd(serial_).month())); }
-int Date::day() const { return static_cast<int>(static_cast<unsigned>(toYmd(serial_).day())); }
+int Date::year() const {
+    return static_cast<int>(toYmd(serial_).year());
+}
+int Date::month() const {
+    return static_cast<int>(static_cast<unsigned>(toYmd(serial_).month()));
+}
+int Date::day() const {
+    return static_cast<int>(static_cast<unsigned>(toYmd(serial_).day()));
+}
 
 int Date::isoDayOfWeek() const {
     const std::chrono::weekday wd{std::chrono::sys_days{std::chrono::days{serial_ - kUnixEpochSerial}}};

@@ -6,8 +6,12 @@ namespace boleto {
 
 namespace {
 
-bool isSeparator(char c) { return c == '.' || c == '/' || c == '-'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSeparator(char c) {
+    return c == '.' || c == '/' || c == '-';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Shared walk of both rules; weights are given per 1-based digit position.
 template <typename FirstWeight, typename SecondWeight>
@@ -34,7 +38,8 @@ bool checkDigits(std::string_view text, FirstWeight w1, SecondWeight w2) {
 }  // namespace
 
 bool validaCPF(std::string_view text) {
-    return checkDigits(text, [](int i) { return 11 - i; }, [](int i) { return 12 - i; });
+    return checkDigits(
+        text, [](int i) { return 11 - i; }, [](int i) { return 12 - i; });
 }
 
 bool validaCNPJ(std::string_view text) {

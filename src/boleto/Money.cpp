@@ -94,11 +94,17 @@ std::optional<Money> Money::parse(std::string_view text) {
     return Money(negative ? -raw : raw);
 }
 
-std::int64_t Money::centsHalfEven() const { return divideHalfEven(value_, 100); }
+std::int64_t Money::centsHalfEven() const {
+    return divideHalfEven(value_, 100);
+}
 
-Money Money::roundAbnt2() const { return Money(divideHalfEven(value_, 100) * 100); }
+Money Money::roundAbnt2() const {
+    return Money(divideHalfEven(value_, 100) * 100);
+}
 
-Money Money::truncate2() const { return Money(value_ / 100 * 100); }
+Money Money::truncate2() const {
+    return Money(value_ / 100 * 100);
+}
 
 Money Money::mulDiv(Money factor, std::int64_t divisor, bool halfEven) const {
     const __int128 product = static_cast<__int128>(value_) * factor.value_;

@@ -52,8 +52,14 @@ public:
     constexpr Money operator+(Money o) const { return Money(value_ + o.value_); }
     constexpr Money operator-(Money o) const { return Money(value_ - o.value_); }
     constexpr Money operator*(std::int64_t n) const { return Money(value_ * n); }
-    Money& operator+=(Money o) { value_ += o.value_; return *this; }
-    Money& operator-=(Money o) { value_ -= o.value_; return *this; }
+    Money& operator+=(Money o) {
+        value_ += o.value_;
+        return *this;
+    }
+    Money& operator-=(Money o) {
+        value_ -= o.value_;
+        return *this;
+    }
     constexpr auto operator<=>(const Money&) const = default;
 
 private:

@@ -1,0 +1,68 @@
+#include "LinhaRetorno.h"
+
+#include "Cp1252.h"
+#include "EBoleto.h"
+#include "Mensagens.h"
+#include "Texto.h"
+
+namespace boleto {
+
+char LinhaRetorno::caractere(int posicao) const {
+    if (posicao < 1 || static_cast<std::size_t>(posicao) > bytes_.size()) return ' ';
+    return bytes_[static_cast<std::size_t>(posicao - 1)];
+}
+
+std::string_view LinhaRetorno::bruto(int posicao, int tamanho) const {
+    return Copiar(bytes_, posicao, tamanho);
+}
+
+std::string LinhaRetorno::texto(int posicao, int tamanho) const {
+    std::string b(bruto(posicao, tamanho));
+    if (tamanho > 0 && b.size() < static_cast<std::size_t>(tamanho))
+        b.append(static_cast<std::size_t>(tamanho) - b.size(), ' ');
+    return cp1252ToUtf8(b);
+}
+
+std::string LinhaRetorno::textoAparado(int posicao, int tamanho) const {
+    return cp1252ToUtf8(Aparar(bruto(posicao, tamanho)));
+}
+
+std::optional<std::int64_t> LinhaRetorno::inteiro(int posicao, int tamanho) const {
+    return InteiroDe(bruto(posicao, tamanho));
+}
+
+std::int64_t LinhaRetorno::inteiroOuZero(int posicao, int tamanho) const {
+    return inteiroOu(posicao, tamanho, 0);
+}
+
+std::int64_t LinhaRetorno::inteiroOu(int posicao, int tamanho, std::int64_t seNaoNumerico) const {
+    return inteiro(posicao, tamanho).value_or(seNaoNumerico);
+}
+
+std::int64_t LinhaRetorno::inteiroObrigatorio(int posicao, int tamanho, std::string_view campo) const {
+    const std::string_view b = bruto(posicao, tamanho);
+    if (Aparar(b).empty()) return 0;
+    if (auto v = InteiroDe(b)) return *v;
+    throw EBoleto(mensagens::valorInvalidoNaLinha(numero_, posicao, tamanho, campo, cp1252ToUtf8(b)));
+}
+
+Money LinhaRetorno::valor(int posicao, int tamanho, std::string_view campo) const {
+    return Money::fromCents(inteiroObrigatorio(posicao, tamanho, campo));
+}
+
+Date LinhaRetorno::data6(int posicao) const {
+    const auto v = inteiro(posicao, 6);
+    if (!v || *v == 0 || bruto(posicao, 6).size() != 6) return {};
+    const int d = static_cast<int>(*v / 10000), m = static_cast<int>(*v / 100 % 100), a = static_cast<int>(*v % 100);
+    return Date::fromYmd(2000 + a, m, d).value_or(Date{});
+}
+
+Date LinhaRetorno::data8(int posicao) const {
+    const auto v = inteiro(posicao, 8);
+    if (!v || *v == 0 || bruto(posicao, 8).size() != 8) return {};
+    const int d = static_cast<int>(*v / 1000000), m = static_cast<int>(*v / 10000 % 100),
+              a = static_cast<int>(*v % 10000);
+    return Date::fromYmd(a, m, d).value_or(Date{});
+}
+
+}  // namespace boleto

@@ -1,0 +1,99 @@
+#include "TBoleto.h"
+
+#include <cstdlib>
+
+#include "BancoRegistro.h"
+#include "EBoleto.h"
+#include "Mensagens.h"
+#include "TBoletoPrinterClass.h"
+
+namespace boleto {
+
+int TListadeBoletos::Add(std::unique_ptr<TTitulo> titulo) {
+    titulos_.push_back(std::move(titulo));
+    return Count() - 1;
+}
+
+int TListadeBoletos::IndexOf(const TTitulo* titulo) const {
+    for (std::size_t i = 0; i < titulos_.size(); ++i)
+        if (titulos_[i].get() == titulo) return static_cast<int>(i);
+    return -1;
+}
+
+TBoleto::TBoleto()
+    : relogio_(&Clock::system()), cedente_(std::make_unique<TCedente>(*this)), banco_(std::make_unique<TBanco>(*this)) {
+    layoutRemessa_ = c400;
+}
+
+TBoleto::~TBoleto() {
+    // Titles refer to the engine; they go before the bank and beneficiary.
+    lista_.Clear();
+    setBoletoPrinter(nullptr);
+}
+
+void TBoleto::setBoletoPrinter(TBoletoPrinterClass* printer) {
+    if (printer == printer_) return;
+    if (printer_) printer_->boleto_ = nullptr;
+    if (printer) {
+        if (printer->boleto_ && printer->boleto_ != this) printer->boleto_->printer_ = nullptr;
+        printer->boleto_ = this;
+    }
+    printer_ = printer;
+}
+
+TBoletoPrinterClass::~TBoletoPrinterClass() {
+    if (boleto_) boleto_->printer_ = nullptr;
+}
+
+void TBoletoPrinterClass::setBoleto(TBoleto* boleto) {
+    if (boleto == boleto_) return;
+    if (boleto) {
+        boleto->setBoletoPrinter(this);
+    } else if (boleto_) {
+        boleto_->setBoletoPrinter(nullptr);
+    }
+}
+
+std::unique_ptr<TTitulo> TBoleto::NovoTitulo() {
+    return std::make_unique<TTitulo>(*this);
+}
+
+TTitulo& TBoleto::CriarTituloNaLista() {
+    const int i = lista_.Add(NovoTitulo());
+    return lista_.Objects(i);
+}
+
+void TBoleto::ChecarDadosObrigatorios() const {
+    const TTipoCobranca banco = banco_->TipoCobranca();
+    const auto um = [banco](std::initializer_list<TTipoCobranca> lista) {
+        for (auto t : lista)
+            if (t == banco) return true;
+        return false;
+    };
+    if (cedente_->Nome().empty()) throw EBoleto(std::string(mensagens::kNomeCedente));
+    if (cedente_->Conta().empty()) throw EBoleto(std::string(mensagens::kConta));
+    if (cedente_->ContaDigito().empty() && !um({cobBanestes, cobBanese, cobCitiBank}))
+        throw EBoleto(std::string(mensagens::kDigitoConta));
+    if (cedente_->Agencia().empty()) throw EBoleto(std::string(mensagens::kAgencia));
+    if (cedente_->AgenciaDigito().empty() &&
+        !um({cobCaixaEconomica, cobCaixaSicob, cobItau, cobBanrisul, cobBanestes, cobBanese, cobCitiBank}))
+        throw EBoleto(std::string(mensagens::kDigitoAgencia));
+}
+
+TTipoCobranca TBoleto::GetTipoCobranca(int NumeroBanco, const std::string& Carteira) const {
+    return BancoRegistro::GetTipoCobranca(NumeroBanco, Carteira);
+}
+
+void TBoleto::Imprimir() {
+    ChecarDadosObrigatorios();
+    if (!printer_) throw EBoleto(std::string(mensagens::kSemBoletoPrinter));
+    printer_->Imprimir();
+}
+
+void TBoleto::GerarPDF() {
+    ChecarDadosObrigatorios();
+    if (!printer_) throw EBoleto(std::string(mensagens::kSemBoletoPrinter));
+    printer_->GerarPDF();
+}
+
+}  // namespace boleto
