@@ -211,7 +211,9 @@ std::string TBancoItau::CodMotivoRejeicaoToDescricao(TTipoOcorrencia TipoOcorren
     if (it != motivos.end()) return std::string(it->descricao);
     // At least two digits, and never fewer than the code has: a four-digit
     // code the table lacks must still be readable in full.
-    return PreencherEsquerda(std::to_string(CodMotivo), 2, '0') + " - Outros Motivos";
+    std::string codigo = std::to_string(CodMotivo);
+    if (codigo.size() < 2) codigo.insert(0, 2 - codigo.size(), '0');
+    return codigo + " - Outros Motivos";
 }
 
 std::string TBancoItau::CodMotivoRejeicaoToDescricao(TTipoOcorrencia TipoOcorrencia, const std::string& CodMotivo) {

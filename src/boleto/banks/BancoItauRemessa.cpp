@@ -109,6 +109,9 @@ void TBancoItau::GerarRegistroTransacao240(const TTitulo& Titulo, RemessaContext
 
     const TSacado& s = T.Sacado();
     const TSacadoAvalista& a = s.SacadoAvalista();
+    // Without a guarantor the kind is "0" (not informed), never a CPF kind
+    // beside a document of zeros.
+    const bool semAvalista = Aparar(a.NomeAvalista()).empty() && SomenteNumeros(a.CNPJCPF()).empty();
     Registro q = inicio('Q');
     q.texto(18, 1, ObterTipoSacado(T))
         .digitos(19, 15, SomenteNumeros(s.CNPJCPF()), "Sacado.CNPJCPF")
@@ -118,7 +121,7 @@ void TBancoItau::GerarRegistroTransacao240(const TTitulo& Titulo, RemessaContext
         .digitos(129, 8, SomenteNumeros(s.CEP()), "Sacado.CEP")
         .texto(137, 15, s.Cidade())
         .texto(152, 2, s.UF())
-        .texto(154, 1, ObterTipoSacadoAvalista(T))
+        .texto(154, 1, semAvalista ? "0" : ObterTipoSacadoAvalista(T))
         .digitos(155, 15, SomenteNumeros(a.CNPJCPF()), "SacadoAvalista.CNPJCPF")
         .texto(170, 30, a.NomeAvalista())
         .fixo(210, "000");

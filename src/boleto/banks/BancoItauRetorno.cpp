@@ -49,6 +49,14 @@ std::string especieLida(std::int64_t codigo) {
     }
 }
 
+// An Itaú detail ends with its sequence number, so a transfer tool that
+// trims trailing blanks never shortens it: a shorter detail was cut, and
+// reading its missing amounts as zeros would book wrong values.
+std::string detalheIncompleto(int linha, std::size_t tamanho) {
+    return "Linha " + std::to_string(linha) + " do arquivo de retorno está incompleta: " + std::to_string(tamanho) +
+           " posições em vez de 400. O arquivo pode ter sido cortado; peça ao banco um novo arquivo.";
+}
+
 // Occurrences whose motive is one four-digit code.
 bool motivoDeQuatroDigitos(TTipoOcorrencia tipo) {
     return tipo == toRetornoAlegacaoDoSacado || tipo == toRetornoInstrucaoCancelada ||
@@ -93,6 +101,7 @@ void TBancoItau::LerRetorno400(const ArquivoRetorno& ARetorno, RetornoResultado&
     for (int i = 1; i < ARetorno.Count() - 1; ++i) {
         const LinhaRetorno l = ARetorno.Linha(i);
         if (l.caractere(1) != '1') continue;
+        if (l.bytes().size() < 400) throw EBoleto(detalheIncompleto(l.numero(), l.bytes().size()));
         TTitulo& t = Resultado.CriarTitulo();
         t.setSeuNumero(l.texto(38, 25));
         t.setNossoNumeroLido(ObterNossoNumeroRetorno(l));
