@@ -37,12 +37,16 @@ char* Registro::lugar(int posicao, int tamanho) {
 Registro& Registro::numero(int posicao, int tamanho, std::int64_t valor, std::string_view campo) {
     char* p = lugar(posicao, tamanho);
     if (valor < 0) throw EBoletoCampo(mensagens::campoNegativo(campo, std::to_string(valor)));
+    char digitos[20];
     std::uint64_t v = static_cast<std::uint64_t>(valor);
-    for (int i = tamanho - 1; i >= 0; --i) {
-        p[i] = static_cast<char>('0' + v % 10);
+    int n = 0;
+    do {
+        digitos[n++] = static_cast<char>('0' + v % 10);
         v /= 10;
-    }
-    if (v != 0) throw EBoletoCampo(mensagens::campoNaoCabe(campo, posicao, tamanho, std::to_string(valor)));
+    } while (v != 0);
+    if (n > tamanho) throw EBoletoCampo(mensagens::campoNaoCabe(campo, posicao, tamanho, std::to_string(valor)));
+    std::memset(p, '0', static_cast<std::size_t>(tamanho - n));
+    for (int i = 0; i < n; ++i) p[tamanho - 1 - i] = digitos[i];
     return *this;
 }
 

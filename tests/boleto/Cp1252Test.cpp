@@ -1,6 +1,6 @@
-#include "boleto/Cp1252.h"
-
 #include <gtest/gtest.h>
+
+#include "boleto/Cp1252.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ TEST(Cp1252, RoundTripsPortugueseText) {
 }
 
 TEST(Cp1252, MarksWhatItCannotHold) {
-    EXPECT_EQ(boleto::utf8ToCp1252("a\xE2\x82"), "a??");  // each stray byte of a cut sequence
+    EXPECT_EQ(boleto::utf8ToCp1252("a\xE2\x82"), "a??");       // each stray byte of a cut sequence
     EXPECT_EQ(boleto::utf8ToCp1252("\xF0\x9F\x98\x80"), "?");  // emoji
     EXPECT_EQ(boleto::utf8ToCp1252("\xC3\x28"), "?(");
     EXPECT_TRUE(boleto::isValidUtf8("ação"));

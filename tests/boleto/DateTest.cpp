@@ -1,6 +1,6 @@
-#include "boleto/Date.h"
-
 #include <gtest/gtest.h>
+
+#include "boleto/Date.h"
 
 using boleto::Date;
 
