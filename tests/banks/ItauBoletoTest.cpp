@@ -68,6 +68,10 @@ const CasoBoleto kCasos[] = {
      "34191.09008 00123.420051 71234.570001 1 14640000000101"},
 };
 
+void PrintTo(const CasoBoleto& caso, std::ostream* os) {
+    *os << caso.carteira << "/" << caso.nossoNumero;
+}
+
 class ItauBoleto : public ::testing::TestWithParam<CasoBoleto> {};
 
 TEST_P(ItauBoleto, DigitoCodigoDeBarrasELinhaDigitavel) {
@@ -83,7 +87,10 @@ TEST_P(ItauBoleto, DigitoCodigoDeBarrasELinhaDigitavel) {
     EXPECT_EQ(banco.MontarCampoNossoNumero(t), std::string(caso.carteira) + "/" + t.NossoNumero() + "-" + caso.digito);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, ItauBoleto, ::testing::ValuesIn(kCasos));
+INSTANTIATE_TEST_SUITE_P(Casos, ItauBoleto, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<CasoBoleto>& info) {
+                             return std::string("Carteira") + info.param.carteira + "_" + info.param.nossoNumero;
+                         });
 
 TEST(ItauNossoNumero, ExemplosDoBanco) {
     Cenario c;

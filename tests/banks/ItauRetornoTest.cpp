@@ -43,6 +43,18 @@ std::string mensagemDoErro(Cenario& c, const std::string& bytes) {
     return "(aceito)";
 }
 
+// Folder of the shared fixtures that holds the bank's real return files, or
+// "" when this machine has none.
+std::string raizFixtures() {
+    const char* env = std::getenv("COBRANTEX_FIXTURES");
+    if (env && std::filesystem::exists(std::string(env) + "/peer-returns/341")) return env;
+#ifdef ITAU_FIXTURES
+    return ITAU_FIXTURES;
+#else
+    return {};
+#endif
+}
+
 struct Motivos {
     std::vector<std::string> codigos;
     std::vector<std::string> textos;
@@ -190,9 +202,8 @@ struct ArquivoReal {
 };
 
 TEST(ItauRetornoReal, ArquivosDoBancoSaoLidos) {
-    const char* raiz = std::getenv("COBRANTEX_FIXTURES");
-    if (!raiz || !std::filesystem::exists(std::string(raiz) + "/peer-returns/341"))
-        GTEST_SKIP() << "sem os arquivos reais (COBRANTEX_FIXTURES)";
+    const std::string raiz = raizFixtures();
+    if (raiz.empty()) GTEST_SKIP() << "sem os arquivos reais (COBRANTEX_FIXTURES)";
     const ArquivoReal arquivos[] = {
         {"341-cnab400-brcobranca-CNAB400ITAU.RET", 52, {{"06", 51}, {"09", 1}}},
         {"341-cnab400-cnabphp-retorno-cnab400-itau.ret", 4, {{"06", 3}, {"25", 1}}},
@@ -205,7 +216,7 @@ TEST(ItauRetornoReal, ArquivosDoBancoSaoLidos) {
         SCOPED_TRACE(a.nome);
         Cenario c;
         c.boleto.setLeCedenteRetorno(true);
-        c.boleto.setNomeArqRetorno(std::string(raiz) + "/peer-returns/341/" + a.nome);
+        c.boleto.setNomeArqRetorno(raiz + "/peer-returns/341/" + a.nome);
         ASSERT_NO_THROW(c.boleto.LerRetorno());
         EXPECT_EQ(c.boleto.Banco().TipoCobranca(), cobItau);
         ASSERT_EQ(c.boleto.ListadeBoletos().Count(), a.titulos);
@@ -224,8 +235,8 @@ TEST(ItauRetornoReal, ArquivosDoBancoSaoLidos) {
 }
 
 TEST(ItauRetornoReal, TituloRejeitadoTrazOsMotivos) {
-    const char* raiz = std::getenv("COBRANTEX_FIXTURES");
-    if (!raiz || !std::filesystem::exists(std::string(raiz) + "/peer-returns/341")) GTEST_SKIP();
+    const std::string raiz = raizFixtures();
+    if (raiz.empty()) GTEST_SKIP() << "sem os arquivos reais (COBRANTEX_FIXTURES)";
     Cenario c;
     c.boleto.setLeCedenteRetorno(true);
     c.boleto.setNomeArqRetorno(std::string(raiz) + "/peer-returns/341/341-cnab400-opencnabphp-CN04116A.RET");
