@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "boleto/Date.h"
@@ -14,6 +16,16 @@
 // examples (agency 0057, account 12345-7) and a fixed clock, so every test
 // starts from the same known state.
 namespace itau_teste {
+
+inline std::string lerArquivo(const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// A file of this folder's fixtures (tests/banks/data/341).
+inline std::string dados(const std::string& nome) {
+    return std::string(ITAU_DADOS) + "/" + nome;
+}
 
 inline boleto::Date dia(int ano, int mes, int d) {
     return *boleto::Date::fromYmd(ano, mes, d);

@@ -16,15 +16,10 @@ using namespace itau_teste;
 
 namespace {
 
-std::string lerArquivo(const std::string& caminho) {
-    std::ifstream f(caminho, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
 // Compares with the checked-in file; COBRANTEX_ATUALIZAR_GOLDEN=1 rewrites it
 // (then read the diff before committing).
 void conferirGolden(const std::string& bytes, const std::string& nome) {
-    const std::string caminho = std::string(ITAU_DADOS) + "/" + nome;
+    const std::string caminho = dados(nome);
     if (std::getenv("COBRANTEX_ATUALIZAR_GOLDEN")) std::ofstream(caminho, std::ios::binary) << bytes;
     EXPECT_EQ(bytes, lerArquivo(caminho)) << "difere de " << caminho;
 }

@@ -20,15 +20,6 @@ using namespace itau_teste;
 
 namespace {
 
-std::string lerArquivo(const std::string& caminho) {
-    std::ifstream f(caminho, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-std::string dados(const std::string& nome) {
-    return std::string(ITAU_DADOS) + "/" + nome;
-}
-
 void lerBytes(Cenario& c, const std::string& bytes) {
     std::istringstream entrada(bytes);
     c.boleto.LerRetorno(&entrada);
