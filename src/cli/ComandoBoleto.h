@@ -1,0 +1,18 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace cobrantex::cli {
+
+// cobrantex-boleto: the boleto engine without a screen.
+//   cobrantex-boleto boletos RUN.json
+//   cobrantex-boleto remessa RUN.json [-o DIR]
+//   cobrantex-boleto retorno FILE [--banco N] [--le-cedente] [--cedente RUN.json]
+// Global option: --hoje AAAA-MM-DD[THH:MM:SS] fixes "today".
+// Returns the exit status: 0 done, 1 the engine refused (its message on
+// `erro`), 2 bad command line or bad JSON (the field named on `erro`).
+int ExecutarComando(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erro);
+
+}  // namespace cobrantex::cli
