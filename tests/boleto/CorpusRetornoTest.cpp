@@ -1,0 +1,49 @@
+// Replays the fuzz corpus of the return reader (and the bank files kept
+// beside the project, when present): every file must end in a result or an
+// EBoleto, never in a crash or another exception.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "DiretorioTemporario.h"
+#include "LeituraNaoConfiavel.h"
+
+namespace boleto {
+namespace {
+
+namespace fs = std::filesystem;
+
+int reproduzir(const fs::path& pasta) {
+    int arquivos = 0;
+    for (const auto& e : fs::recursive_directory_iterator(pasta)) {
+        if (!e.is_regular_file()) continue;
+        ++arquivos;
+        SCOPED_TRACE(e.path().string());
+        EXPECT_NO_THROW(teste::LerRetornoNaoConfiavel(teste::lerArquivo(e.path())));
+    }
+    return arquivos;
+}
+
+TEST(CorpusRetorno, TodoArquivoDaUmResultadoOuUmErroDoMotor) {
+    teste::RegistroBancoTeste registro;
+    const fs::path corpus = fs::path(COBRANTEX_CORPUS_RETORNO);
+    ASSERT_TRUE(fs::is_directory(corpus)) << corpus;
+    EXPECT_GT(reproduzir(corpus), 10);
+}
+
+TEST(CorpusRetorno, ArquivosDeBancosReais) {
+    const char* fixtures = std::getenv("COBRANTEX_FIXTURES");
+    if (!fixtures || !fs::is_directory(fixtures)) GTEST_SKIP() << "sem a pasta de arquivos de bancos";
+    teste::RegistroBancoTeste registro;
+    EXPECT_GT(reproduzir(fixtures), 0);
+}
+
+TEST(CorpusRetorno, ArquivoValidoDoCorpusELido) {
+    teste::RegistroBancoTeste registro;
+    const std::string bytes = teste::lerArquivo(fs::path(COBRANTEX_CORPUS_RETORNO) / "400-valido.ret");
+    EXPECT_EQ(teste::LerRetornoNaoConfiavel(bytes), 2);
+}
+
+}  // namespace
+}  // namespace boleto
