@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Date.h"
@@ -19,7 +20,9 @@ class TBoleto;
 // last line is a trailer record).
 class ArquivoRetorno {
 public:
-    ArquivoRetorno(std::string nome, std::vector<std::string> linhas, TLayoutRemessa layout);
+    // `linhas` point into `bytes`, which the file keeps.
+    ArquivoRetorno(std::string nome, std::shared_ptr<const std::string> bytes, std::vector<std::string_view> linhas,
+                   TLayoutRemessa layout);
 
     // The name used in messages (NomeArqRetorno; empty for a stream).
     const std::string& Nome() const { return nome_; }
@@ -30,7 +33,8 @@ public:
 
 private:
     std::string nome_;
-    std::vector<std::string> linhas_;
+    std::shared_ptr<const std::string> bytes_;
+    std::vector<std::string_view> linhas_;
     TLayoutRemessa layout_;
 };
 

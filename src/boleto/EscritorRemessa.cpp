@@ -1,15 +1,11 @@
 #include "EscritorRemessa.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <random>
-#include <sstream>
 
 #include "EBoleto.h"
 #include "Mensagens.h"
-#include "RemessaContexto.h"
-#include "RemoveAcentos.h"
 #include "TBoleto.h"
 
 namespace boleto {
@@ -30,16 +26,15 @@ void checarLista(const TBoleto& boleto) {
 
 }  // namespace
 
-std::string EscritorRemessa::gerar(int numeroRemessa, std::ostream& destino) {
-    checarLista(boleto_);
-    TBanco& banco = boleto_.Banco();
-    const std::string nome = boleto_.NomeArqRemessa().empty()
-                                 ? banco.CalcularNomeArquivoRemessa()
-                                 : (std::filesystem::path(boleto_.DirArqRemessa()) / boleto_.NomeArqRemessa()).string();
+std::string EscritorRemessa::nomeDoArquivo() {
+    if (boleto_.NomeArqRemessa().empty()) return boleto_.Banco().CalcularNomeArquivoRemessa();
+    return (std::filesystem::path(boleto_.DirArqRemessa()) / boleto_.NomeArqRemessa()).string();
+}
 
-    const TLayoutRemessa layout = boleto_.LayoutRemessa();
-    RemessaContexto remessa(layout, numeroRemessa);
-    if (layout == c240)
+void EscritorRemessa::compor(int numeroRemessa, RemessaContexto& remessa) {
+    TBanco& banco = boleto_.Banco();
+    const bool c240 = remessa.Layout() == boleto::c240;
+    if (c240)
         banco.GerarRegistroHeader240(numeroRemessa, remessa);
     else
         banco.GerarRegistroHeader400(numeroRemessa, remessa);
@@ -48,7 +43,7 @@ std::string EscritorRemessa::gerar(int numeroRemessa, std::ostream& destino) {
     for (const auto& titulo : boleto_.ListadeBoletos()) {
         const int antes = remessa.Count();
         try {
-            if (layout == c240)
+            if (c240)
                 banco.GerarRegistroTransacao240(*titulo, remessa);
             else
                 banco.GerarRegistroTransacao400(*titulo, remessa);
@@ -58,21 +53,23 @@ std::string EscritorRemessa::gerar(int numeroRemessa, std::ostream& destino) {
         // A bank without this layout writes nothing for a title: refuse
         // rather than hand the bank a file without its details.
         if (remessa.Count() == antes)
-            throw EBoleto(mensagens::layoutNaoSuportado(layout == c240 ? "CNAB240" : "CNAB400", banco.Nome()));
+            throw EBoleto(mensagens::layoutNaoSuportado(c240 ? "CNAB240" : "CNAB400", banco.Nome()));
         ++indice;
     }
 
-    if (layout == c240)
+    if (c240)
         banco.GerarRegistroTrailler240(remessa);
     else
         banco.GerarRegistroTrailler400(remessa);
+    remessa.Finalizar();
+}
 
-    const bool semAcentos = boleto_.RemoveAcentosArqRemessa();
-    for (std::string& linha : remessa.Linhas()) {
-        if (semAcentos) RemoverAcentosCp1252(linha);
-        destino.write(linha.data(), static_cast<std::streamsize>(linha.size()));
-        destino.write("\r\n", 2);
-    }
+std::string EscritorRemessa::gerar(int numeroRemessa, std::ostream& destino) {
+    checarLista(boleto_);
+    const std::string nome = nomeDoArquivo();
+    RemessaContexto remessa(boleto_.LayoutRemessa(), numeroRemessa, boleto_.RemoveAcentosArqRemessa());
+    compor(numeroRemessa, remessa);
+    destino.write(remessa.Bytes().data(), static_cast<std::streamsize>(remessa.Bytes().size()));
     return nome;
 }
 
@@ -85,33 +82,43 @@ std::string EscritorRemessa::gravar(int numeroRemessa) {
     fs::create_directories(dir, erro);
     if (!fs::is_directory(dir, erro)) throw EBoleto(mensagens::diretorioInvalido(dir));
 
-    std::ostringstream bytes;
-    const std::string nome = gerar(numeroRemessa, bytes);
-    if (!nome.empty()) GravarArquivoAtomico(nome, bytes.str());
+    const std::string nome = nomeDoArquivo();
+    if (nome.empty()) return nome;
+    ArquivoAtomico arquivo(nome);
+    RemessaContexto remessa(boleto_.LayoutRemessa(), numeroRemessa, boleto_.RemoveAcentosArqRemessa(),
+                            [&arquivo](std::string_view bloco) { arquivo.Escrever(bloco); });
+    compor(numeroRemessa, remessa);
+    arquivo.Confirmar();
     return nome;
 }
 
-void GravarArquivoAtomico(const std::string& caminho, const std::string& bytes) {
-    namespace fs = std::filesystem;
-    const fs::path destino(caminho);
+ArquivoAtomico::ArquivoAtomico(std::string destino) : destino_(std::move(destino)) {
     std::random_device aleatorio;
-    fs::path temporario;
-    std::FILE* f = nullptr;
-    for (int tentativa = 0; tentativa < 20 && !f; ++tentativa) {
-        temporario = destino;
-        temporario += "." + std::to_string(aleatorio()) + ".tmp";
-        f = std::fopen(temporario.c_str(), "wbx");
+    for (int tentativa = 0; tentativa < 20 && !arquivo_; ++tentativa) {
+        temporario_ = destino_ + "." + std::to_string(aleatorio()) + ".tmp";
+        arquivo_ = std::fopen(temporario_.c_str(), "wbx");
     }
-    if (!f) throw EBoleto(mensagens::erroGravacao(caminho, "não foi possível criar o arquivo temporário"));
-    const bool escrito = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool fechado = std::fclose(f) == 0;
+    if (!arquivo_) throw EBoleto(mensagens::erroGravacao(destino_, "não foi possível criar o arquivo temporário"));
+}
+
+ArquivoAtomico::~ArquivoAtomico() {
+    if (arquivo_) std::fclose(arquivo_);
+    if (!temporario_.empty()) std::remove(temporario_.c_str());
+}
+
+void ArquivoAtomico::Escrever(std::string_view bytes) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), arquivo_) != bytes.size())
+        throw EBoleto(mensagens::erroGravacao(destino_, "falha de escrita (disco cheio?)"));
+}
+
+void ArquivoAtomico::Confirmar() {
+    const bool fechado = std::fclose(arquivo_) == 0;
+    arquivo_ = nullptr;
+    if (!fechado) throw EBoleto(mensagens::erroGravacao(destino_, "falha ao fechar o arquivo"));
     std::error_code erro;
-    if (escrito && fechado) fs::rename(temporario, destino, erro);
-    if (!escrito || !fechado || erro) {
-        std::error_code ignorado;
-        fs::remove(temporario, ignorado);
-        throw EBoleto(mensagens::erroGravacao(caminho, erro ? erro.message() : "falha de escrita"));
-    }
+    std::filesystem::rename(temporario_, destino_, erro);
+    if (erro) throw EBoleto(mensagens::erroGravacao(destino_, erro.message()));
+    temporario_.clear();
 }
 
 std::string TBoleto::GerarRemessa(int NumeroRemessa) {

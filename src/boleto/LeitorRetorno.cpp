@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <istream>
+#include <memory>
 
 #include "Cp1252.h"
 #include "EBoleto.h"
@@ -20,7 +21,7 @@ bool temAcima127(std::string_view s) {
     return false;
 }
 
-std::string paraCp1252(const std::string& bytes, const std::string& caminho) {
+std::string paraCp1252(std::string bytes, const std::string& caminho) {
     const std::string_view v = bytes;
     if (v.starts_with("\xEF\xBB\xBF")) return utf8ToCp1252(v.substr(3));
     if (v.starts_with("\xFF\xFE") || v.starts_with("\xFE\xFF")) throw EBoleto(mensagens::arquivoUtf16(caminho));
@@ -28,19 +29,24 @@ std::string paraCp1252(const std::string& bytes, const std::string& caminho) {
     return bytes;
 }
 
-std::vector<std::string> dividir(const std::string& texto) {
-    std::vector<std::string> linhas;
+// Lines end at LF (a CR before it is dropped); a file with no LF at all ends
+// its lines at CR.
+std::vector<std::string_view> dividir(std::string_view texto) {
+    std::vector<std::string_view> linhas;
+    linhas.reserve(texto.size() / 240 + 1);
+    const char fimDeLinha = texto.find('\n') != std::string_view::npos ? '\n' : '\r';
     std::size_t inicio = 0;
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        if (texto[i] != '\r' && texto[i] != '\n') continue;
-        linhas.emplace_back(texto, inicio, i - inicio);
-        if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
-        inicio = i + 1;
+    while (inicio < texto.size()) {
+        std::size_t fim = texto.find(fimDeLinha, inicio);
+        if (fim == std::string_view::npos) fim = texto.size();
+        std::string_view linha = texto.substr(inicio, fim - inicio);
+        if (fimDeLinha == '\n' && !linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
+        linhas.push_back(linha);
+        inicio = fim + 1;
     }
-    if (inicio < texto.size()) linhas.emplace_back(texto, inicio);
     // Nothing after the trailer: blank lines, end-of-file marks.
     while (!linhas.empty()) {
-        const std::string& ultima = linhas.back();
+        const std::string_view ultima = linhas.back();
         bool vazia = true;
         for (char c : ultima)
             if (c != ' ' && c != '\x1A' && c != '\t') vazia = false;
@@ -54,6 +60,19 @@ std::vector<std::string> dividir(const std::string& texto) {
 
 std::string LeitorRetorno::lerBytes(std::istream& entrada, const std::string& caminho) {
     std::string bytes;
+    // A stream that knows its size is read in one go.
+    const auto inicio = entrada.tellg();
+    if (inicio != std::streampos(-1) && entrada.seekg(0, std::ios::end)) {
+        const auto fim = entrada.tellg();
+        entrada.seekg(inicio);
+        const auto tamanho = static_cast<std::size_t>(fim - inicio);
+        if (tamanho > kTamanhoMaximo) throw EBoleto(mensagens::arquivoGrandeDemais(caminho, kTamanhoMaximo >> 20));
+        bytes.resize(tamanho);
+        entrada.read(bytes.data(), static_cast<std::streamsize>(tamanho));
+        bytes.resize(static_cast<std::size_t>(entrada.gcount()));
+        if (entrada.peek() == std::char_traits<char>::eof()) return bytes;
+    }
+    entrada.clear();
     char bloco[65536];
     while (entrada.read(bloco, sizeof bloco) || entrada.gcount() > 0) {
         bytes.append(bloco, static_cast<std::size_t>(entrada.gcount()));
@@ -62,12 +81,14 @@ std::string LeitorRetorno::lerBytes(std::istream& entrada, const std::string& ca
     return bytes;
 }
 
-ArquivoRetorno LeitorRetorno::preparar(const std::string& bytes, const std::string& caminho) {
+ArquivoRetorno LeitorRetorno::preparar(std::string bytes, const std::string& caminho) {
     if (bytes.size() > kTamanhoMaximo) throw EBoleto(mensagens::arquivoGrandeDemais(caminho, kTamanhoMaximo >> 20));
-    std::vector<std::string> linhas = dividir(paraCp1252(bytes, caminho));
+    // On the heap so that the line views stay valid when the file moves.
+    auto texto = std::make_shared<const std::string>(paraCp1252(std::move(bytes), caminho));
+    std::vector<std::string_view> linhas = dividir(*texto);
     if (linhas.empty()) throw EBoleto(mensagens::arquivoVazio(caminho));
 
-    const std::string& primeira = linhas.front();
+    const std::string_view primeira = linhas.front();
     TLayoutRemessa layout;
     if (primeira.size() <= 240) {
         if (LinhaRetorno(primeira, 1).caractere(143) != '2') throw EBoleto(mensagens::naoERetorno240(caminho));
@@ -89,7 +110,7 @@ ArquivoRetorno LeitorRetorno::preparar(const std::string& bytes, const std::stri
         linhas.size() >= 2 && (layout == c240 ? ultima.caractere(8) == '9' : ultima.caractere(1) == '9');
     if (!trailer) throw EBoleto(mensagens::semTrailer(static_cast<int>(linhas.size())));
 
-    return ArquivoRetorno(caminho, std::move(linhas), layout);
+    return ArquivoRetorno(caminho, std::move(texto), std::move(linhas), layout);
 }
 
 void TBoleto::LerRetorno(std::istream* AStream) {
@@ -105,10 +126,13 @@ void TBoleto::LerRetorno(std::istream* AStream) {
                                                              : (fs::path(dirArqRetorno_) / nomeArqRetorno_).string();
         std::ifstream arquivo(caminho, std::ios::binary);
         if (!fs::is_regular_file(caminho, erro) || !arquivo) throw EBoleto(mensagens::arquivoNaoEncontrado(caminho));
+        const auto tamanho = fs::file_size(caminho, erro);
+        if (!erro && tamanho > LeitorRetorno::kTamanhoMaximo)
+            throw EBoleto(mensagens::arquivoGrandeDemais(caminho, LeitorRetorno::kTamanhoMaximo >> 20));
         bytes = LeitorRetorno::lerBytes(arquivo, caminho);
     }
 
-    const ArquivoRetorno arquivo = LeitorRetorno::preparar(bytes, caminho);
+    const ArquivoRetorno arquivo = LeitorRetorno::preparar(std::move(bytes), caminho);
     const LinhaRetorno cabecalho = arquivo.Linha(0);
     const std::string numeroLido(arquivo.Layout() == c240 ? cabecalho.bruto(1, 3) : cabecalho.bruto(77, 3));
 

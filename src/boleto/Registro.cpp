@@ -5,23 +5,29 @@
 #include "Cp1252.h"
 #include "EBoleto.h"
 #include "Mensagens.h"
+#include "Texto.h"
 
 namespace boleto {
 
 namespace {
 
-bool ehAscii(std::string_view s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
-// The Windows-1252 bytes of a UTF-8 value, control characters as spaces.
-std::string bytesDoTexto(std::string_view utf8) {
-    std::string out = ehAscii(utf8) ? std::string(utf8) : utf8ToCp1252(utf8);
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-    return out;
+// Writes a UTF-8 value as Windows-1252 bytes into the field, cut to its
+// width, control characters as spaces; returns the bytes written.
+std::size_t escreverTexto(char* p, std::size_t largura, std::string_view utf8) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < utf8.size() && n < largura; ++i) {
+        if (static_cast<unsigned char>(utf8[i]) >= 0x80) {
+            const std::string b = utf8ToCp1252(utf8.substr(i));
+            for (std::size_t k = 0; k < b.size() && n < largura; ++k) {
+                const char c = b[k];
+                p[n++] = (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? ' ' : c;
+            }
+            return n;
+        }
+        const char c = utf8[i];
+        p[n++] = (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? ' ' : c;
+    }
+    return n;
 }
 
 }  // namespace
@@ -85,16 +91,15 @@ Registro& Registro::data(int posicao, Date d, std::string_view formato) {
 
 Registro& Registro::texto(int posicao, int tamanho, std::string_view utf8) {
     char* p = lugar(posicao, tamanho);
-    const std::string b = bytesDoTexto(utf8);
-    const std::size_t n = b.size() < static_cast<std::size_t>(tamanho) ? b.size() : static_cast<std::size_t>(tamanho);
-    std::memcpy(p, b.data(), n);
+    const std::size_t n = escreverTexto(p, static_cast<std::size_t>(tamanho), utf8);
     std::memset(p + n, ' ', static_cast<std::size_t>(tamanho) - n);
     return *this;
 }
 
 Registro& Registro::textoDireita(int posicao, int tamanho, std::string_view utf8) {
     char* p = lugar(posicao, tamanho);
-    const std::string b = bytesDoTexto(utf8);
+    std::string b(QuantidadeCaracteres(utf8), ' ');
+    b.resize(escreverTexto(b.data(), b.size(), utf8));
     const auto w = static_cast<std::size_t>(tamanho);
     if (b.size() >= w) {
         std::memcpy(p, b.data(), w);

@@ -2,20 +2,38 @@
 
 #include "EBoleto.h"
 #include "Mensagens.h"
+#include "RemoveAcentos.h"
 
 namespace boleto {
 
-RemessaContexto::RemessaContexto(TLayoutRemessa layout, int numeroRemessa)
-    : layout_(layout), numeroRemessa_(numeroRemessa) {}
-
-void RemessaContexto::Adicionar(Registro registro) {
-    Adicionar(registro.extrair());
+namespace {
+constexpr std::size_t kBloco = 1u << 20;
 }
 
-void RemessaContexto::Adicionar(std::string linha) {
+RemessaContexto::RemessaContexto(TLayoutRemessa layout, int numeroRemessa, bool removerAcentos, Destino destino)
+    : layout_(layout), numeroRemessa_(numeroRemessa), removerAcentos_(removerAcentos), destino_(std::move(destino)) {
+    if (destino_) bytes_.reserve(kBloco + 512);
+}
+
+void RemessaContexto::Adicionar(std::string_view linha) {
     if (linha.size() != static_cast<std::size_t>(TamanhoRegistro()))
         throw EBoleto(mensagens::registroTamanhoInvalido(Count() + 1, linha.size(), TamanhoRegistro()));
-    linhas_.push_back(std::move(linha));
+    const std::size_t inicio = bytes_.size();
+    bytes_.append(linha);
+    if (removerAcentos_) RemoverAcentosCp1252(bytes_, inicio);
+    bytes_ += "\r\n";
+    ++quantidade_;
+    if (destino_ && bytes_.size() >= kBloco) {
+        destino_(bytes_);
+        bytes_.clear();
+    }
+}
+
+void RemessaContexto::Finalizar() {
+    if (destino_ && !bytes_.empty()) {
+        destino_(bytes_);
+        bytes_.clear();
+    }
 }
 
 }  // namespace boleto

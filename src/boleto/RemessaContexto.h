@@ -1,7 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "Enumeracoes.h"
 #include "Money.h"
@@ -9,13 +10,20 @@
 
 namespace boleto {
 
-// Everything one remittance run accumulates: its lines (Windows-1252 bytes,
-// without line ends) and the CNAB-240 batch counters. The writer creates one
-// per run and passes it to every record writer of the bank class, so a bank
-// class keeps no state between runs and a failed run leaves nothing behind.
+// Everything one remittance run accumulates: its records and the CNAB-240
+// batch counters. The writer creates one per run and passes it to every
+// record writer of the bank class, so a bank class keeps no state between
+// runs and a failed run leaves nothing behind.
+//
+// Records are kept as the file's bytes (Windows-1252, each followed by
+// CR LF, accents removed when asked). With a destination, full blocks are
+// handed to it as they fill, so memory stays small whatever the number of
+// titles; without one, Bytes() holds the whole file.
 class RemessaContexto {
 public:
-    RemessaContexto(TLayoutRemessa layout, int numeroRemessa);
+    using Destino = std::function<void(std::string_view)>;
+
+    RemessaContexto(TLayoutRemessa layout, int numeroRemessa, bool removerAcentos = false, Destino destino = {});
 
     TLayoutRemessa Layout() const { return layout_; }
     // 240 or 400.
@@ -23,13 +31,16 @@ public:
     int NumeroRemessa() const { return numeroRemessa_; }
 
     // Appends a record; its length must be the layout's, else EBoleto.
-    void Adicionar(Registro registro);
-    void Adicionar(std::string linha);
-    // Number of lines so far (the CNAB-400 sequence of the next record is
+    void Adicionar(const Registro& registro) { Adicionar(std::string_view(registro.bytes())); }
+    void Adicionar(std::string_view linha);
+    // Number of records so far (the CNAB-400 sequence of the next record is
     // Count() + 1).
-    int Count() const { return static_cast<int>(linhas_.size()); }
-    const std::vector<std::string>& Linhas() const { return linhas_; }
-    std::vector<std::string>& Linhas() { return linhas_; }
+    int Count() const { return quantidade_; }
+
+    // Hands what is left to the destination.
+    void Finalizar();
+    // The bytes not yet handed to a destination.
+    std::string& Bytes() { return bytes_; }
 
     // CNAB-240 batch: detail records written, titles, and their total.
     int QtdRegsLote = 0;
@@ -39,7 +50,10 @@ public:
 private:
     TLayoutRemessa layout_;
     int numeroRemessa_;
-    std::vector<std::string> linhas_;
+    bool removerAcentos_;
+    Destino destino_;
+    int quantidade_ = 0;
+    std::string bytes_;
 };
 
 }  // namespace boleto

@@ -20,8 +20,9 @@ constexpr std::array<char, 64> kAltos = {
 
 }  // namespace
 
-void RemoverAcentosCp1252(std::string& bytes) {
-    for (char& c : bytes) {
+void RemoverAcentosCp1252(std::string& bytes, std::size_t inicio) {
+    for (std::size_t i = inicio; i < bytes.size(); ++i) {
+        char& c = bytes[i];
         const auto b = static_cast<unsigned char>(c);
         if (b >= 0xC0) c = kAltos[b - 0xC0];
         const auto d = static_cast<unsigned char>(c);
