@@ -12,6 +12,7 @@
 
 #include "ItauCenario.h"
 #include "boleto/ArquivoRetorno.h"
+#include "boleto/LeitorRetorno.h"
 #include "boleto/EBoleto.h"
 #include "boleto/Texto.h"
 
@@ -273,7 +274,7 @@ TEST(ItauRetornoInvalido, CabecalhoDeOutroBanco) {
     // Given straight to the Itaú reader, the header is refused by name.
     Cenario d;
     d.boleto.setNomeArqRetorno("CN99.RET");
-    ArquivoRetorno arquivo("CN99.RET", {bytes.substr(0, 400), bytes.substr(402, 400), "9"}, c400);
+    const ArquivoRetorno arquivo = LeitorRetorno::preparar(bytes, "CN99.RET");
     RetornoResultado resultado(d.boleto);
     try {
         d.itau().LerRetorno400(arquivo, resultado);
