@@ -337,6 +337,22 @@ TEST(ItauRemessa240, EspecieSemCaixaENegativacao) {
     EXPECT_EQ(campo(a.linhas[5], 221, 6), "300130") << "não protestar: zero dias; baixa 30 dias após";
 }
 
+// Three segments a title and five digits of sequence: 33,333 titles fill a
+// batch; one more stops the remittance naming it, and nothing is written.
+TEST(ItauRemessa240, LoteAlemDoSequencialERecusado) {
+    Cenario c(c240);
+    for (int i = 1; i <= 33'334; ++i)
+        c.titulo("109", std::to_string(i), dia(2027, 1, 1), reais("1")).setNumeroDocumento("NF" + std::to_string(i));
+    std::ostringstream saida;
+    try {
+        c.boleto.GerarRemessaStream(1, saida);
+        FAIL() << "aceitou o registro 100000 do lote";
+    } catch (const EBoleto& e) {
+        EXPECT_NE(std::string(e.what()).find("NF33334"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(saida.str().empty());
+}
+
 // The fine of segment R without a date: the day after the due date, never
 // 30/12/1899.
 TEST(ItauRemessa240, MultaSemDataEODiaSeguinteAoVencimento) {
