@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "ItauCenario.h"
 #include "boleto/Registro.h"
 #include "boleto/TBanco.h"
 #include "boleto/TBoleto.h"
@@ -18,24 +19,12 @@ namespace {
 
 using namespace boleto;
 
-Date dia(int ano, int mes, int d) {
-    return *Date::fromYmd(ano, mes, d);
-}
+using itau_teste::dia;
 
-// An engine for Itaú with the beneficiary 0057 / 12345-7 and a fixed clock.
-struct MotorItau {
-    explicit MotorItau(TLayoutRemessa layout) {
-        boleto.setRelogio(relogio);
-        boleto.setLayoutRemessa(layout);
-        boleto.Banco().setTipoCobranca(cobItau);
-        TCedente& c = boleto.Cedente();
-        c.setTipoInscricao(pJuridica);
-        c.setCNPJCPF("11222333000181");
-        c.setNome("COBRANTEX COMERCIO LTDA");
-        c.setAgencia("0057");
-        c.setConta("12345");
-        c.setContaDigito("7");
-    }
+// The test scenario of the Itaú layout (beneficiary 0057 / 12345-7, fixed
+// clock) with titles of the usual shape.
+struct MotorItau : itau_teste::Cenario {
+    using Cenario::Cenario;
 
     // A title of the usual shape: wallet 109, interest, fine, payer.
     TTitulo& titulo(int i) {
@@ -61,9 +50,6 @@ struct MotorItau {
         s.setUF("ES");
         return t;
     }
-
-    FixedClock relogio{dia(2026, 12, 14), 37815};
-    TBoleto boleto;
 };
 
 void BM_ItauCodigoBarrasELinhaDigitavel(benchmark::State& state) {

@@ -36,6 +36,18 @@ void conferirFormato(const Arquivo& a, std::size_t tamanho) {
     EXPECT_EQ(total, a.bytes.size()) << "há algo fora das linhas";
 }
 
+// The remittance stops with a message naming the title, and writes nothing.
+void esperarRecusa(Cenario& c, const std::string& titulo) {
+    std::ostringstream saida;
+    try {
+        c.boleto.GerarRemessaStream(1, saida);
+        ADD_FAILURE() << "a remessa foi gerada";
+    } catch (const EBoleto& e) {
+        EXPECT_NE(std::string(e.what()).find(titulo), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(saida.str().empty());
+}
+
 // ---------------------------------------------------------------- CNAB 400
 
 TEST(ItauRemessa400, RodadaCompleta) {
@@ -205,14 +217,7 @@ TEST(ItauRemessa400, ValorQueNaoCabeNoCampoERecusado) {
     TTitulo& t = c.titulo("109", "1", dia(2027, 1, 1), reais("10"));
     t.setNumeroDocumento("DOC-9");
     t.setDataProtesto(dia(2027, 5, 1));  // 120 days: does not fit positions 392-393
-    std::ostringstream saida;
-    try {
-        c.boleto.GerarRemessaStream(1, saida);
-        FAIL() << "aceitou 120 dias em dois dígitos";
-    } catch (const EBoleto& e) {
-        EXPECT_NE(std::string(e.what()).find("DOC-9"), std::string::npos) << e.what();
-    }
-    EXPECT_TRUE(saida.str().empty());
+    esperarRecusa(c, "DOC-9");
 }
 
 // ---------------------------------------------------------------- CNAB 240
@@ -343,14 +348,7 @@ TEST(ItauRemessa240, LoteAlemDoSequencialERecusado) {
     Cenario c(c240);
     for (int i = 1; i <= 33'334; ++i)
         c.titulo("109", std::to_string(i), dia(2027, 1, 1), reais("1")).setNumeroDocumento("NF" + std::to_string(i));
-    std::ostringstream saida;
-    try {
-        c.boleto.GerarRemessaStream(1, saida);
-        FAIL() << "aceitou o registro 100000 do lote";
-    } catch (const EBoleto& e) {
-        EXPECT_NE(std::string(e.what()).find("NF33334"), std::string::npos) << e.what();
-    }
-    EXPECT_TRUE(saida.str().empty());
+    esperarRecusa(c, "NF33334");
 }
 
 // The fine of segment R without a date: the day after the due date, never
