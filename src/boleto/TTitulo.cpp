@@ -1,8 +1,5 @@
 #include "TTitulo.h"
 
-#include <cstdlib>
-
-#include "DiasUteis.h"
 #include "EBoleto.h"
 #include "Mensagens.h"
 #include "TBoleto.h"
@@ -12,17 +9,6 @@
 namespace boleto {
 
 namespace {
-
-// Protest and negativation follow the same rule: a date and a day count after
-// the due date, in calendar or working days, each derived from the other.
-void recalcular(Date vencimento, Date& data, int& dias, TTipoDiasIntrucao tipo) {
-    if (vencimento.isNull()) return;
-    if (data.isNull()) {
-        if (dias > 0) data = tipo == diUteis ? SomarDiasUteis(vencimento, dias) : vencimento.addDays(dias);
-        return;
-    }
-    dias = tipo == diUteis ? DiasUteisEntre(vencimento, data) : std::abs(vencimento.daysTo(data));
-}
 
 // Bank codes are one character of the accepted set.
 bool codigoAceito(const std::string& valor, const std::string& aceitos) {
@@ -51,8 +37,8 @@ TTitulo::TTitulo(TBoleto& boleto) : boleto_(&boleto) {
 void TTitulo::setVencimento(Date valor) {
     if (valor == vencimento_) return;
     vencimento_ = valor;
-    recalcularProtesto();
-    recalcularNegativacao();
+    protesto_.Recalcular(vencimento_);
+    negativacao_.Recalcular(vencimento_);
 }
 
 void TTitulo::setNossoNumero(const std::string& valor) {
@@ -74,54 +60,23 @@ void TTitulo::setCarteira(const std::string& valor) {
         carteira_ = valor;
 }
 
-void TTitulo::recalcularProtesto() {
-    recalcular(vencimento_, dataProtesto_, diasDeProtesto_, tipoDiasProtesto_);
-}
-
-void TTitulo::recalcularNegativacao() {
-    recalcular(vencimento_, dataNegativacao_, diasDeNegativacao_, tipoDiasNegativacao_);
-}
-
 void TTitulo::setDataProtesto(Date valor) {
-    if (valor == dataProtesto_) return;
-    dataProtesto_ = (tipoDiasProtesto_ == diUteis && !valor.isNull()) ? ProximoDiaUtil(valor) : valor;
-    diasDeProtesto_ = 0;
-    recalcularProtesto();
+    protesto_.DefinirData(valor, vencimento_);
 }
-
 void TTitulo::setDiasDeProtesto(int valor) {
-    if (valor == diasDeProtesto_) return;
-    diasDeProtesto_ = valor;
-    dataProtesto_ = Date{};
-    recalcularProtesto();
+    protesto_.DefinirDias(valor, vencimento_);
 }
-
 void TTitulo::setTipoDiasProtesto(TTipoDiasIntrucao valor) {
-    if (valor == tipoDiasProtesto_) return;
-    tipoDiasProtesto_ = valor;
-    if (diasDeProtesto_ > 0) dataProtesto_ = Date{};
-    recalcularProtesto();
+    protesto_.DefinirTipo(valor, vencimento_);
 }
-
 void TTitulo::setDataNegativacao(Date valor) {
-    if (valor == dataNegativacao_) return;
-    dataNegativacao_ = (tipoDiasNegativacao_ == diUteis && !valor.isNull()) ? ProximoDiaUtil(valor) : valor;
-    diasDeNegativacao_ = 0;
-    recalcularNegativacao();
+    negativacao_.DefinirData(valor, vencimento_);
 }
-
 void TTitulo::setDiasDeNegativacao(int valor) {
-    if (valor == diasDeNegativacao_) return;
-    diasDeNegativacao_ = valor;
-    dataNegativacao_ = Date{};
-    recalcularNegativacao();
+    negativacao_.DefinirDias(valor, vencimento_);
 }
-
 void TTitulo::setTipoDiasNegativacao(TTipoDiasIntrucao valor) {
-    if (valor == tipoDiasNegativacao_) return;
-    tipoDiasNegativacao_ = valor;
-    if (diasDeNegativacao_ > 0) dataNegativacao_ = Date{};
-    recalcularNegativacao();
+    negativacao_.DefinirTipo(valor, vencimento_);
 }
 
 void TTitulo::setParcela(int valor) {

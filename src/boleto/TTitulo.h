@@ -7,6 +7,7 @@
 #include "Date.h"
 #include "Enumeracoes.h"
 #include "Money.h"
+#include "PrazoTitulo.h"
 #include "Propriedade.h"
 #include "TOcorrencia.h"
 #include "TSacado.h"
@@ -66,19 +67,19 @@ public:
     Money ValorDocumento() const { return valorDocumento_; }
     void setValorDocumento(Money valor) { valorDocumento_ = valor.roundAbnt2(); }
 
-    // Protest and negativation: a date and a day count kept in step (see
-    // TTitulo.cpp); working days are Monday to Friday.
-    Date DataProtesto() const { return dataProtesto_; }
+    // Protest and negativation: a date and a day count kept in step
+    // (PrazoTitulo); working days are Monday to Friday.
+    Date DataProtesto() const { return protesto_.Data(); }
     void setDataProtesto(Date valor);
-    int DiasDeProtesto() const { return diasDeProtesto_; }
+    int DiasDeProtesto() const { return protesto_.Dias(); }
     void setDiasDeProtesto(int valor);
-    TTipoDiasIntrucao TipoDiasProtesto() const { return tipoDiasProtesto_; }
+    TTipoDiasIntrucao TipoDiasProtesto() const { return protesto_.Tipo(); }
     void setTipoDiasProtesto(TTipoDiasIntrucao valor);
-    Date DataNegativacao() const { return dataNegativacao_; }
+    Date DataNegativacao() const { return negativacao_.Data(); }
     void setDataNegativacao(Date valor);
-    int DiasDeNegativacao() const { return diasDeNegativacao_; }
+    int DiasDeNegativacao() const { return negativacao_.Dias(); }
     void setDiasDeNegativacao(int valor);
-    TTipoDiasIntrucao TipoDiasNegativacao() const { return tipoDiasNegativacao_; }
+    TTipoDiasIntrucao TipoDiasNegativacao() const { return negativacao_.Tipo(); }
     void setTipoDiasNegativacao(TTipoDiasIntrucao valor);
 
     // Instalments: with a carnê print layout linked, the instalment may not
@@ -180,20 +181,13 @@ public:
     BOLETO_PROPRIEDADE(Money, PercentualMaxPagamento, percentualMaxPagamento_)
 
 private:
-    void recalcularProtesto();
-    void recalcularNegativacao();
-
     TBoleto* boleto_;
     Date vencimento_;
     std::string nossoNumero_;
     std::string carteira_;
     Money valorDocumento_;
-    Date dataProtesto_;
-    int diasDeProtesto_ = 0;
-    TTipoDiasIntrucao tipoDiasProtesto_ = diCorridos;
-    Date dataNegativacao_;
-    int diasDeNegativacao_ = 0;
-    TTipoDiasIntrucao tipoDiasNegativacao_ = diCorridos;
+    PrazoTitulo protesto_;
+    PrazoTitulo negativacao_;
     int parcela_ = 0;
     int totalParcelas_ = 0;
     std::string codigoMora_;

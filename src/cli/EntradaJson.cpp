@@ -62,45 +62,39 @@ void aplicar(const std::vector<Campo<Alvo>>& campos, Alvo& alvo, const Json& obj
 #Nome, [](Tipo & a, const Json& j, const std::string& p) { a.Nome() = linhas(j, p); } \
     }
 
+// The fields that the payer and the guarantor share (TDadosPessoa).
+template <typename T>
+std::vector<Campo<T>> camposPessoa() {
+    return {
+        CAMPO_ENUM(T, Pessoa, TPessoa), CAMPO_TEXTO(T, CNPJCPF),     CAMPO_TEXTO(T, Logradouro),
+        CAMPO_TEXTO(T, Numero),         CAMPO_TEXTO(T, Complemento), CAMPO_TEXTO(T, Bairro),
+        CAMPO_TEXTO(T, Cidade),         CAMPO_TEXTO(T, UF),          CAMPO_TEXTO(T, CEP),
+        CAMPO_TEXTO(T, Email),          CAMPO_TEXTO(T, Fone),
+    };
+}
+
 const std::vector<Campo<TSacadoAvalista>>& camposAvalista() {
     using T = TSacadoAvalista;
-    static const std::vector<Campo<T>> campos = {
-        CAMPO_ENUM(T, Pessoa, TPessoa),
-        CAMPO_TEXTO(T, NomeAvalista),
-        CAMPO_TEXTO(T, CNPJCPF),
-        CAMPO_TEXTO(T, Logradouro),
-        CAMPO_TEXTO(T, Numero),
-        CAMPO_TEXTO(T, Complemento),
-        CAMPO_TEXTO(T, Bairro),
-        CAMPO_TEXTO(T, Cidade),
-        CAMPO_TEXTO(T, UF),
-        CAMPO_TEXTO(T, CEP),
-        CAMPO_TEXTO(T, Email),
-        CAMPO_TEXTO(T, Fone),
-        CAMPO_TEXTO(T, InscricaoNr),
-    };
+    static const std::vector<Campo<T>> campos = [] {
+        auto c = camposPessoa<T>();
+        c.push_back(CAMPO_TEXTO(T, NomeAvalista));
+        c.push_back(CAMPO_TEXTO(T, InscricaoNr));
+        return c;
+    }();
     return campos;
 }
 
 const std::vector<Campo<TSacado>>& camposSacado() {
     using T = TSacado;
-    static const std::vector<Campo<T>> campos = {
-        CAMPO_ENUM(T, Pessoa, TPessoa),
-        CAMPO_TEXTO(T, NomeSacado),
-        CAMPO_TEXTO(T, CNPJCPF),
-        CAMPO_TEXTO(T, Logradouro),
-        CAMPO_TEXTO(T, Numero),
-        CAMPO_TEXTO(T, Complemento),
-        CAMPO_TEXTO(T, Bairro),
-        CAMPO_TEXTO(T, Cidade),
-        CAMPO_TEXTO(T, UF),
-        CAMPO_TEXTO(T, CEP),
-        CAMPO_TEXTO(T, Email),
-        CAMPO_TEXTO(T, Fone),
-        CAMPO_TEXTO(T, Avalista),
-        {"SacadoAvalista",
-         [](T& s, const Json& j, const std::string& p) { aplicar(camposAvalista(), s.SacadoAvalista(), j, p); }},
-    };
+    static const std::vector<Campo<T>> campos = [] {
+        auto c = camposPessoa<T>();
+        c.push_back(CAMPO_TEXTO(T, NomeSacado));
+        c.push_back(CAMPO_TEXTO(T, Avalista));
+        c.push_back({"SacadoAvalista", [](T& s, const Json& j, const std::string& p) {
+                         aplicar(camposAvalista(), s.SacadoAvalista(), j, p);
+                     }});
+        return c;
+    }();
     return campos;
 }
 
