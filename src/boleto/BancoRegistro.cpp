@@ -8,6 +8,7 @@
 #include "Mensagens.h"
 #include "TBancoClass.h"
 #include "Texto.h"
+#include "banks/BancoItau.h"
 
 namespace boleto {
 
@@ -58,6 +59,8 @@ constexpr std::array<E, kQuantidadeTiposCobranca> kEntradas = {{
 std::unique_ptr<TBancoClass> criarLayout(TTipoCobranca tipo, TBanco& owner) {
     (void)owner;
     switch (tipo) {
+        case cobItau:
+            return std::make_unique<TBancoItau>(owner);
         default:
             return nullptr;
     }
