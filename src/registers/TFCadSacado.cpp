@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -11,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "CepSettings.h"
 #include "RegisterChoices.h"
 #include "RegisterFieldFactory.h"
 #include "SacadoListModel.h"
@@ -19,6 +21,7 @@
 #include "app/TDBEstadoCombo.h"
 #include "app/TDTM.h"
 #include "app/Ufuncoes.h"
+#include "registers/TCEP.h"
 
 namespace {
 const RegisterFieldFactory kFields(QStringLiteral("sacado"));
@@ -32,7 +35,8 @@ TFCadSacado::TFCadSacado(TDTM& dm, QWidget* parent)
            QStringLiteral("Sacado Cadastrado com Sucesso!")},
           new SacadoListModel(dm.Conn())),
       dm_(dm),
-      repository_(dm) {
+      repository_(dm),
+      cep_(new TCEP(this)) {
     setObjectName(QStringLiteral("TFCadSacado"));
     setWindowTitle(QStringLiteral("Cadastro de Sacados"));
     setEditForm(buildForm());
@@ -79,6 +83,9 @@ QWidget* TFCadSacado::buildForm() {
     cepButton_->setFocusPolicy(Qt::NoFocus);
     cepRow->addWidget(cepField_);
     cepRow->addWidget(cepButton_);
+    cepStatus_ = new QLabel(form);
+    cepStatus_->setObjectName(QStringLiteral("cepStatus"));
+    cepRow->addWidget(cepStatus_);
     cepRow->addStretch();
     locForm->addRow(QStringLiteral("CEP"), cepRow);
     cidade_ = kFields.text(locForm, QStringLiteral("Cidade"), QStringLiteral("cidade"), Entry::UpperCase);
@@ -100,6 +107,10 @@ QWidget* TFCadSacado::buildForm() {
 
     connect(cpfCnpj_, &QLineEdit::editingFinished, this, &TFCadSacado::edtCPFCNPJExit);
     connect(inscest_, &QLineEdit::editingFinished, this, &TFCadSacado::edtCPFCNPJExit);
+    connect(cepButton_, &QToolButton::clicked, this, &TFCadSacado::buscarCep);
+    connect(cepField_, &QLineEdit::editingFinished, this, &TFCadSacado::edtCEPExit);
+    connect(cep_, &TCEP::OnBuscaEfetuada, this, &TFCadSacado::enderecosChegaram);
+    connect(cep_, &TCEP::OnFalhaBusca, this, &TFCadSacado::buscaFalhou);
     return form;
 }
 
@@ -143,7 +154,9 @@ SacadoRecord TFCadSacado::typedRecord() const {
 }
 
 void TFCadSacado::beginInsert() {
+    ++editSession_;
     record_ = SacadoRecord{};
+    lastLookedUpCep_.clear();
     showRecord(record_);
     nomeSacado_->setFocus();
 }
@@ -155,7 +168,10 @@ void TFCadSacado::beginEdit() {
         setMode(Mode::Browsing);
         return;
     }
+    ++editSession_;
     record_ = loaded;
+    // The stored code is not asked again just for passing through its field.
+    lastLookedUpCep_ = record_.cep;
     showRecord(record_);
     nomeSacado_->setFocus();
 }
@@ -247,5 +263,54 @@ void TFCadSacado::reloadAfterStore() {
 }
 
 void TFCadSacado::modeChanged(Mode mode) {
+    // Saved or cancelled: an answer still on its way belongs to no row now.
+    if (mode == Mode::Browsing) endLookup();
     ListEditRegister::modeChanged(mode);
+}
+
+void TFCadSacado::buscarCep() {
+    const QString typed = cepField_->text().trimmed();
+    if (mode() == Mode::Browsing || isClosing() || typed.isEmpty()) return;
+    CepSettings::applyTo(*cep_);
+    lastLookedUpCep_ = typed;
+    lookupSession_ = editSession_;
+    pendingLookup_ = cep_->BuscarPorCEP(typed);
+    cepStatus_->setText(QStringLiteral("Consultando o CEP..."));
+}
+
+void TFCadSacado::edtCEPExit() {
+    if (cepField_->text().trimmed() != lastLookedUpCep_) buscarCep();
+}
+
+bool TFCadSacado::isCurrentLookup(quint64 requisicao) const {
+    return requisicao != 0 && requisicao == pendingLookup_ && lookupSession_ == editSession_ &&
+           mode() != Mode::Browsing;
+}
+
+void TFCadSacado::endLookup() {
+    cep_->cancelar();
+    pendingLookup_ = 0;
+    cepStatus_->clear();
+}
+
+void TFCadSacado::enderecosChegaram(quint64 requisicao, const EnderecosCep& enderecos) {
+    if (!isCurrentLookup(requisicao)) return;
+    pendingLookup_ = 0;
+    cepStatus_->clear();
+    // With several addresses the last one stays, as the services list them.
+    for (const EnderecoCep& endereco : enderecos) {
+        endereco_->setText(endereco.endereco());
+        bairro_->setText(endereco.Bairro);
+        cidade_->setText(endereco.Municipio);
+        estado_->setEstado(endereco.UF);
+    }
+}
+
+void TFCadSacado::buscaFalhou(quint64 requisicao, FalhaCep falha, const QString& mensagem) {
+    if (!isCurrentLookup(requisicao)) return;
+    pendingLookup_ = 0;
+    cepStatus_->clear();
+    // The address fields stay as they were.
+    prompter().warn(this, mensagem);
+    if (falha == FalhaCep::CepInvalido) cepField_->setFocus();
 }
