@@ -15,6 +15,7 @@
 
 #include "app/TDTM.h"
 #include "app/Transacao.h"
+#include "registers/TFCadTitulo.h"
 #include "registers/TituloListModel.h"
 
 namespace {
@@ -144,6 +145,18 @@ void BM_JumpToTheLastRow(benchmark::State& state) {
     state.counters["last_row_shown"] = view.rowAt(view.viewport()->height() - 2) + 1;
 }
 BENCHMARK(BM_JumpToTheLastRow)->Unit(benchmark::kMillisecond);
+// The whole title register screen: payers list, grid, last title selected
+// and shown in the fields, window painted.
+void BM_OpenTitleScreen(benchmark::State& state) {
+    Register& reg = sharedRegister();
+    for (auto _ : state) {
+        TFCadTitulo screen(reg.dm());
+        screen.show();
+        screen.repaint();
+        benchmark::DoNotOptimize(screen.actions());
+    }
+}
+BENCHMARK(BM_OpenTitleScreen)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {

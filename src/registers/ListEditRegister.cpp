@@ -41,6 +41,8 @@ ListEditRegister::ListEditRegister(QWidget* parent, Texts texts, KeysetTableMode
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
     grid_->horizontalHeader()->setStretchLastSection(true);
+    // Column widths are measured on the first page only, never on the whole register.
+    grid_->horizontalHeader()->setResizeContentsPrecision(KeysetTableModel::kPageRows);
     listLayout->addWidget(grid_);
     pages_->addWidget(listPage);
 
@@ -67,6 +69,10 @@ void ListEditRegister::reloadGrid(qint64 keyToSelect) {
     if (const auto failure = model_->reload()) {
         prompter().error(this, QStringLiteral("Não foi possível ler o cadastro.\n%1").arg(*failure));
         return;
+    }
+    if (!columnsSized_) {
+        grid_->resizeColumnsToContents();
+        columnsSized_ = true;
     }
     int row = model_->rowOfKey(keyToSelect);
     if (row < 0 && model_->rowCount() > 0) row = 0;

@@ -34,4 +34,5 @@ private:
     QStackedWidget* pages_;
     QTableView* grid_;
     QWidget* editPage_;
+    bool columnsSized_ = false;
 };

@@ -80,6 +80,8 @@ void TFCadTitulo::buildLayout() {
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
     grid_->horizontalHeader()->setStretchLastSection(true);
+    // Column widths are measured on the first page only, never on the whole register.
+    grid_->horizontalHeader()->setResizeContentsPrecision(KeysetTableModel::kPageRows);
     layout->addWidget(grid_, 1);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFCadTitulo::currentTitleChanged);
 }
@@ -178,6 +180,10 @@ void TFCadTitulo::reloadAndSelectLast() {
     if (const auto failure = model_->reload()) {
         prompter().error(this, QStringLiteral("Não foi possível ler os títulos.\n%1").arg(*failure));
         return;
+    }
+    if (!columnsSized_) {
+        grid_->resizeColumnsToContents();
+        columnsSized_ = true;
     }
     const int last = model_->rowCount() - 1;
     if (last >= 0) {

@@ -85,6 +85,7 @@ private:
     DuplicataPrinter printDuplicata_;
     QHash<QString, int> payerIndexByDocument_;
     bool checkingDocument_ = false;
+    bool columnsSized_ = false;
 
     QTableView* grid_;
     QGroupBox* grpTitulo_;
