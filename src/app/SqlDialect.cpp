@@ -62,7 +62,10 @@ QString SqlDialect::columnDefinition(const Column& column) const {
                           : QStringLiteral("DATE");
             break;
         case ColumnType::Money:
-            type = sqlite ? QStringLiteral("INTEGER") : QStringLiteral("NUMERIC(19,4)");
+            // A decimal text bound by mistake would otherwise be kept by
+            // SQLite as a binary floating-point number.
+            type = sqlite ? QStringLiteral("INTEGER CHECK (typeof(%1) IN ('integer', 'null'))").arg(name)
+                          : QStringLiteral("NUMERIC(19,4)");
             break;
         case ColumnType::Integer:
             type = QStringLiteral("INTEGER");

@@ -128,6 +128,8 @@ bool TDTM::open(const DatabaseSettings& given, QString* error) {
         return false;
     }
     if (firstRun) {
+        // The schema's version, for the upgrades of later releases.
+        QSqlQuery(Conn()).exec(QStringLiteral("PRAGMA user_version = 1"));
         QString iniError;
         if (!ini.write(mainSection, QLatin1String(kCreatedKey), QDate::currentDate().toString(Qt::ISODate), &iniError))
             qWarning("%s", qUtf8Printable(iniError));

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "DataFolder.h"
 #include "TDTM.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     }
 
     TFMenu menu;
+    menu.move(menu.screen()->availableGeometry().center() - menu.rect().center());
     menu.show();
     return QApplication::exec();
 }

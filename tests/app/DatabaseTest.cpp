@@ -134,6 +134,13 @@ TEST_P(DatabaseTest, MoneyKeepsExactlyFourDecimals) {
         dm_->bindMoney(ins, QStringLiteral(":v"), v);
         ASSERT_TRUE(ins.exec());
     }
+    // A money value bound as a decimal text instead of through bindMoney is
+    // refused rather than kept as floating point.
+    if (GetParam() == TestDatabase::Engine::SQLite) {
+        QSqlQuery wrong = dm_->prepare(QStringLiteral("INSERT INTO titulo (valor_titulo) VALUES (:v)"));
+        wrong.bindValue(QStringLiteral(":v"), QStringLiteral("12.34"));
+        EXPECT_FALSE(wrong.exec());
+    }
     QSqlQuery sum = dm_->prepare(QStringLiteral("SELECT sum(valor_titulo) FROM titulo WHERE valor_titulo > :min"));
     dm_->bindMoney(sum, QStringLiteral(":min"), Money());
     ASSERT_TRUE(sum.exec());

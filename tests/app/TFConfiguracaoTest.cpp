@@ -13,6 +13,7 @@
 #include "TDBEstadoCombo.h"
 #include "TDTM.h"
 #include "config/TFConfiguracao.h"
+#include "support/KeyboardInput.h"
 #include "support/ModalCatcher.h"
 #include "support/TestDatabase.h"
 
@@ -31,14 +32,7 @@ private:
     static void type(QLineEdit* field, const QString& text) {
         field->setFocus();
         field->selectAll();
-        // QTest::keyClicks takes ASCII only; accented letters go as key
-        // events carrying their text.
-        for (QChar c : text) {
-            if (c.unicode() < 128)
-                QTest::keyClick(field, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
+        typeText(field, text);
     }
     int parametrosRows() {
         QSqlQuery q = dm_->prepare(QStringLiteral("SELECT count(*) FROM parametros"));
@@ -120,29 +114,30 @@ private slots:
         QCOMPARE(ini("cbWebServicesCep"), QStringLiteral("<ausente>"));
     }
 
-    void thirteenDigitsAreRefusedOnLeavingTheField() {
-        TFConfiguracao screen;
-        screen.show();
-        QVERIFY(QTest::qWaitForWindowActive(&screen));
-        auto* cnpj = child<QLineEdit>(screen, "edtCNPJ");
-        type(cnpj, QStringLiteral("1122233300018"));
-        ModalCatcher boxes;
-        QTest::keyClick(cnpj, Qt::Key_Return);
-        QTRY_COMPARE(boxes.texts(), QStringList{QStringLiteral("CNPJ ou CPF Inválido")});
-        QCOMPARE(cnpj->text(), QString());
-        QCOMPARE(screen.focusWidget(), cnpj);
+    void documentIsCheckedOnLeavingTheField_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("13 digits") << QStringLiteral("1122233300018") << QStringLiteral("CNPJ ou CPF Inválido")
+                                   << QString();
+        QTest::newRow("bad cnpj") << QStringLiteral("11222333000180") << QStringLiteral("CNPJ Inválido") << QString();
+        // A valid CPF is accepted as the company's document.
+        QTest::newRow("cpf") << QStringLiteral("52998224725") << QString() << QStringLiteral("52998224725");
     }
-
-    void aValidCpfIsAcceptedAsTheCompanyDocument() {
+    void documentIsCheckedOnLeavingTheField() {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, kept);
         TFConfiguracao screen;
         screen.show();
         QVERIFY(QTest::qWaitForWindowActive(&screen));
         auto* cnpj = child<QLineEdit>(screen, "edtCNPJ");
-        type(cnpj, QStringLiteral("52998224725"));
+        type(cnpj, typed);
         ModalCatcher boxes;
         QTest::keyClick(cnpj, Qt::Key_Return);
-        QCOMPARE(boxes.texts(), QStringList());
-        QCOMPARE(cnpj->text(), QStringLiteral("52998224725"));
+        QTRY_COMPARE(boxes.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(cnpj->text(), kept);
+        if (!message.isEmpty()) QCOMPARE(screen.focusWidget(), cnpj);
     }
 
     void invalidFactoringCnpjStopsSalvar() {

@@ -55,6 +55,10 @@ private slots:
     void titleToolbarAndMenus() {
         TFMenu menu;
         QCOMPARE(menu.windowTitle(), QStringLiteral("Cobrantex"));
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QCOMPARE(menu.size(), QSize(1000, 680));
+        QCOMPARE(menu.minimumSize(), menu.maximumSize());
         QCOMPARE(buttonCaptions(menu),
                  (QStringList{QStringLiteral("Sacado"), QStringLiteral("Banco"), QStringLiteral("Títulos"),
                               QStringLiteral("Gerar Arquivo"), QStringLiteral("Relatórios"),
@@ -67,6 +71,8 @@ private slots:
         QCOMPARE(arquivo, (QStringList{QStringLiteral("Gerar Arquivos para o Quorel"),
                                        QStringLiteral("Gerar Remessa e Boletos")}));
         QCOMPARE(relatorios, (QStringList{QStringLiteral("Status do Sacado"), QStringLiteral("Títulos")}));
+        ModalCatcher boxes(QMessageBox::Yes);
+        menu.close();
     }
 
     void commandsWithoutAScreenAreDisabled() {

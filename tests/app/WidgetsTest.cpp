@@ -9,8 +9,10 @@
 #include "DocumentoCheck.h"
 #include "EnterMovesFocus.h"
 #include "EntryRules.h"
+#include "NullableDateEdit.h"
 #include "TDBEstadoCombo.h"
 #include "TfrmObsNota.h"
+#include "support/KeyboardInput.h"
 #include "support/ModalCatcher.h"
 
 // QTest::keyClicks takes ASCII only; accented letters go as key events
@@ -120,6 +122,33 @@ private slots:
         QCOMPARE(doc.text(), QStringLiteral("11222333000181"));
         QTest::keyClicks(&doc, QStringLiteral("9"));
         QCOMPARE(doc.text(), QStringLiteral("11222333000181"));
+    }
+
+    void nullableDateStartsEmptyAndCanBeEmptiedAgain() {
+        NullableDateEdit edit;
+        QVERIFY(edit.isEmpty());
+        QVERIFY(!edit.nullableDate().isValid());
+        QCOMPARE(edit.text().trimmed(), QString());
+        edit.setNullableDate(QDate(2024, 2, 29));
+        QCOMPARE(edit.nullableDate(), QDate(2024, 2, 29));
+        QCOMPARE(edit.text(), QStringLiteral("29/02/2024"));
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        QVERIFY(!edit.nullableDate().isValid());
+        edit.setNullableDate(QDate());
+        QVERIFY(edit.isEmpty());
+    }
+
+    void typingIntoAnEmptyDateStartsFromToday() {
+        NullableDateEdit edit;
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        edit.setFocus();
+        QTest::keyClicks(&edit, QStringLiteral("05"));
+        const QDate typed = edit.nullableDate();
+        QVERIFY(typed.isValid());
+        QCOMPARE(typed.day(), 5);
+        QCOMPARE(typed.year(), QDate::currentDate().year());
     }
 
     void documentCheckMessages_data() {
