@@ -7,8 +7,8 @@
 
 #include "CodeChoices.h"
 #include "MoneyEdit.h"
-#include "NullableDateEdit.h"
 #include "app/EntryRules.h"
+#include "app/NullableDateEdit.h"
 #include "app/Schema.h"
 
 QLineEdit* RegisterFieldFactory::bareText(const QString& column, Entry entry) const {

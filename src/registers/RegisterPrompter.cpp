@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "app/TDTM.h"
+
 namespace {
 QString boxTitle() {
     return QApplication::applicationName().isEmpty() ? QStringLiteral("Cobrantex") : QApplication::applicationName();

@@ -14,12 +14,13 @@
 #include <QVBoxLayout>
 
 #include "MoneyEdit.h"
-#include "NullableDateEdit.h"
 #include "RegisterChoices.h"
 #include "RegisterFieldFactory.h"
 #include "TituloListModel.h"
+#include "app/DateBridge.h"
 #include "app/DocumentoCheck.h"
 #include "app/EnterMovesFocus.h"
+#include "app/NullableDateEdit.h"
 #include "app/TDTM.h"
 #include "app/Ufuncoes.h"
 
@@ -29,10 +30,6 @@ using Entry = RegisterFieldFactory::Entry;
 
 const QString kDuplicata = QStringLiteral("DP");
 const QString kCheque = QStringLiteral("CH");
-
-QDate toQDate(boleto::Date day) {
-    return day.isNull() ? QDate() : QDate(day.year(), day.month(), day.day());
-}
 }  // namespace
 
 TFCadTitulo::TFCadTitulo(TDTM& dm, QWidget* parent, const boleto::Clock& clock)
@@ -289,7 +286,7 @@ void TFCadTitulo::modeChanged(Mode mode) {
 
 void TFCadTitulo::beginInsert() {
     record_ = TituloRecord{};
-    record_.dataEntrada = toQDate(clock_.today());
+    record_.dataEntrada = DateBridge::toQDate(clock_.today());
     showRecord(record_);
     nomeSacado_->setCurrentIndex(-1);
     tipo_->setEnabled(true);

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "registers/MoneyEdit.h"
-#include "registers/NullableDateEdit.h"
+#include "app/NullableDateEdit.h"
 #include "registers/TFCadTitulo.h"
 #include "support/RecordingPrompter.h"
 #include "support/RegisterTestDatabase.h"
