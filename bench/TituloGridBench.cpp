@@ -10,11 +10,11 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSqlQuery>
-#include <QTableView>
 #include <QTemporaryDir>
 
 #include "app/TDTM.h"
 #include "app/Transacao.h"
+#include "registers/RegisterGrid.h"
 #include "registers/TFCadTitulo.h"
 #include "registers/TituloListModel.h"
 
@@ -66,6 +66,16 @@ private:
     TDTM dm_;
 };
 
+// The screen's grid, shown in a window of a clerk's size.
+RegisterGrid* shownGrid(TituloListModel& model) {
+    static std::unique_ptr<RegisterGrid> grid;
+    grid = std::make_unique<RegisterGrid>(&model, nullptr);
+    grid->resize(1000, 600);
+    grid->show();
+    QCoreApplication::processEvents();
+    return grid.get();
+}
+
 Register& sharedRegister() {
     static Register reg;
     return reg;
@@ -103,11 +113,7 @@ BENCHMARK(BM_ReadEveryRow)->Unit(benchmark::kMillisecond);
 void BM_ScrollViewToTheEnd(benchmark::State& state) {
     Register& reg = sharedRegister();
     TituloListModel model(reg.dm().Conn(), reg.dm().dialect());
-    QTableView view;
-    view.setModel(&model);
-    view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view.resize(1000, 600);
-    view.show();
+    RegisterGrid& view = *shownGrid(model);
     int screens = 0;
     for (auto _ : state) {
         model.reload();
@@ -130,12 +136,7 @@ BENCHMARK(BM_ScrollViewToTheEnd)->Unit(benchmark::kMillisecond);
 void BM_JumpToTheLastRow(benchmark::State& state) {
     Register& reg = sharedRegister();
     TituloListModel model(reg.dm().Conn(), reg.dm().dialect());
-    QTableView view;
-    view.setModel(&model);
-    view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view.resize(1000, 600);
-    view.show();
-    QCoreApplication::processEvents();
+    RegisterGrid& view = *shownGrid(model);
     for (auto _ : state) {
         model.reload();
         QCoreApplication::processEvents();

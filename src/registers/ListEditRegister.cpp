@@ -1,13 +1,12 @@
 #include "ListEditRegister.h"
 
-#include <QHeaderView>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "KeysetTableModel.h"
+#include "RegisterGrid.h"
 
 namespace {
 QToolBar* toolbarWith(QWidget* parent, const QList<QAction*>& actions) {
@@ -28,21 +27,7 @@ ListEditRegister::ListEditRegister(QWidget* parent, Texts texts, KeysetTableMode
     auto* listLayout = new QVBoxLayout(listPage);
     listLayout->addWidget(
         toolbarWith(listPage, {actions()->incluir(), actions()->editar(), actions()->excluir(), actions()->sair()}));
-    grid_ = new QTableView(listPage);
-    grid_->setObjectName(QStringLiteral("grid"));
-    grid_->setModel(model_);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setAlternatingRowColors(true);
-    grid_->verticalHeader()->hide();
-    // Every row has the same height, so the view never measures rows it has
-    // not shown: scrolling a long register reads only the pages in sight.
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
-    grid_->horizontalHeader()->setStretchLastSection(true);
-    // Column widths are measured on the first page only, never on the whole register.
-    grid_->horizontalHeader()->setResizeContentsPrecision(KeysetTableModel::kPageRows);
+    grid_ = new RegisterGrid(model_, listPage);
     listLayout->addWidget(grid_);
     pages_->addWidget(listPage);
 
@@ -70,21 +55,12 @@ void ListEditRegister::reloadGrid(qint64 keyToSelect) {
         prompter().error(this, QStringLiteral("Não foi possível ler o cadastro.\n%1").arg(*failure));
         return;
     }
-    if (!columnsSized_) {
-        grid_->resizeColumnsToContents();
-        columnsSized_ = true;
-    }
-    int row = model_->rowOfKey(keyToSelect);
-    if (row < 0 && model_->rowCount() > 0) row = 0;
-    if (row >= 0) {
-        grid_->selectRow(row);
-        grid_->scrollTo(model_->index(row, 0));
-    }
+    const int row = model_->rowOfKey(keyToSelect);
+    grid_->showRow(row >= 0 ? row : 0);
 }
 
 qint64 ListEditRegister::selectedKey() const {
-    const QModelIndex current = grid_->selectionModel()->currentIndex();
-    return current.isValid() ? model_->keyAt(current.row()) : -1;
+    return grid_->currentKey();
 }
 
 int ListEditRegister::listedCount() const {
@@ -100,5 +76,5 @@ void ListEditRegister::reloadAfterDelete() {
     // Stay near the deleted row: select the one that took its place.
     const int row = grid_->selectionModel()->currentIndex().row();
     reloadGrid();
-    if (model_->rowCount() > 0) grid_->selectRow(std::min(std::max(row, 0), model_->rowCount() - 1));
+    grid_->showRow(std::min(std::max(row, 0), model_->rowCount() - 1));
 }

@@ -4,7 +4,7 @@
 
 class KeysetTableModel;
 class QStackedWidget;
-class QTableView;
+class RegisterGrid;
 class QToolBar;
 
 // The layout of the payer and bank account registers: a list page
@@ -22,7 +22,7 @@ protected:
 
     // The key of the selected row, -1 with none.
     qint64 selectedKey() const;
-    QTableView* grid() const { return grid_; }
+    RegisterGrid* grid() const { return grid_; }
     KeysetTableModel* model() const { return model_; }
 
     int listedCount() const override;
@@ -32,7 +32,6 @@ protected:
 private:
     KeysetTableModel* model_;
     QStackedWidget* pages_;
-    QTableView* grid_;
+    RegisterGrid* grid_;
     QWidget* editPage_;
-    bool columnsSized_ = false;
 };

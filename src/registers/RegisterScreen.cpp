@@ -71,6 +71,13 @@ void RegisterScreen::cancelar() {
     setMode(Mode::Browsing);
 }
 
+bool RegisterScreen::readForEdit(const std::optional<QString>& failure) {
+    if (!failure) return true;
+    prompter_->error(this, *failure);
+    setMode(Mode::Browsing);
+    return false;
+}
+
 void RegisterScreen::done(int result) {
     closing_ = true;
     QDialog::done(result);

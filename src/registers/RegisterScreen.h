@@ -61,6 +61,9 @@ protected:
     virtual void modeChanged(Mode mode) = 0;
 
     void setMode(Mode mode);
+    // After reading the row to edit: a failure is shown and the screen goes
+    // back to browsing; true when the row was read.
+    bool readForEdit(const std::optional<QString>& failure);
     void showStoreError(const QString& databaseText);
 
     // Closing moves the focus out of the field in edit; its on-leave checks

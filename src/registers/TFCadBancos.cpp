@@ -6,12 +6,12 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QTableView>
 
 #include "BancoListModel.h"
 #include "MoneyEdit.h"
 #include "RegisterChoices.h"
 #include "RegisterFieldFactory.h"
+#include "RegisterGrid.h"
 #include "app/EnterMovesFocus.h"
 #include "app/TDTM.h"
 
@@ -197,11 +197,7 @@ void TFCadBancos::beginInsert() {
 
 void TFCadBancos::beginEdit() {
     BancoRecord loaded;
-    if (const auto failure = repository_.load(selectedKey(), loaded)) {
-        prompter().error(this, *failure);
-        setMode(Mode::Browsing);
-        return;
-    }
+    if (!readForEdit(repository_.load(selectedKey(), loaded))) return;
     record_ = loaded;
     showRecord(record_);
     codBanco_->setFocus();

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
-#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -163,11 +162,7 @@ void TFCadSacado::beginInsert() {
 
 void TFCadSacado::beginEdit() {
     SacadoRecord loaded;
-    if (const auto failure = repository_.load(selectedKey(), loaded)) {
-        prompter().error(this, *failure);
-        setMode(Mode::Browsing);
-        return;
-    }
+    if (!readForEdit(repository_.load(selectedKey(), loaded))) return;
     ++editSession_;
     record_ = loaded;
     // The stored code is not asked again just for passing through its field.

@@ -16,6 +16,7 @@
 #include "MoneyEdit.h"
 #include "RegisterChoices.h"
 #include "RegisterFieldFactory.h"
+#include "RegisterGrid.h"
 #include "TituloListModel.h"
 #include "app/DateBridge.h"
 #include "app/DocumentoCheck.h"
@@ -65,20 +66,7 @@ void TFCadTitulo::buildLayout() {
     layout->addWidget(toolbar);
     layout->addWidget(buildEntryArea());
 
-    grid_ = new QTableView(this);
-    grid_->setObjectName(QStringLiteral("grid"));
-    grid_->setModel(model_);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setAlternatingRowColors(true);
-    grid_->verticalHeader()->hide();
-    // Rows of one height: the view never measures rows it does not show.
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
-    grid_->horizontalHeader()->setStretchLastSection(true);
-    // Column widths are measured on the first page only, never on the whole register.
-    grid_->horizontalHeader()->setResizeContentsPrecision(KeysetTableModel::kPageRows);
+    grid_ = new RegisterGrid(model_, this);
     layout->addWidget(grid_, 1);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFCadTitulo::currentTitleChanged);
 }
@@ -178,22 +166,14 @@ void TFCadTitulo::reloadAndSelectLast() {
         prompter().error(this, QStringLiteral("Não foi possível ler os títulos.\n%1").arg(*failure));
         return;
     }
-    if (!columnsSized_) {
-        grid_->resizeColumnsToContents();
-        columnsSized_ = true;
-    }
-    const int last = model_->rowCount() - 1;
-    if (last >= 0) {
-        grid_->selectRow(last);
-        grid_->scrollTo(model_->index(last, 0));
-    } else {
+    if (model_->rowCount() > 0)
+        grid_->showRow(model_->rowCount() - 1);
+    else
         showRecord(TituloRecord{});
-    }
 }
 
 qint64 TFCadTitulo::selectedKey() const {
-    const QModelIndex current = grid_->selectionModel()->currentIndex();
-    return current.isValid() ? model_->keyAt(current.row()) : -1;
+    return grid_->currentKey();
 }
 
 int TFCadTitulo::listedCount() const {
@@ -298,11 +278,7 @@ void TFCadTitulo::beginInsert() {
 
 void TFCadTitulo::beginEdit() {
     TituloRecord loaded;
-    if (const auto failure = titulos_.load(selectedKey(), loaded)) {
-        prompter().error(this, *failure);
-        setMode(Mode::Browsing);
-        return;
-    }
+    if (!readForEdit(titulos_.load(selectedKey(), loaded))) return;
     record_ = loaded;
     showRecord(record_);
     tipo_->setEnabled(true);

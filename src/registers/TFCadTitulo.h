@@ -16,7 +16,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
+class RegisterGrid;
 class TDTM;
 class TituloListModel;
 
@@ -85,9 +85,8 @@ private:
     DuplicataPrinter printDuplicata_;
     QHash<QString, int> payerIndexByDocument_;
     bool checkingDocument_ = false;
-    bool columnsSized_ = false;
 
-    QTableView* grid_;
+    RegisterGrid* grid_;
     QGroupBox* grpTitulo_;
     QGroupBox* grpSacado_;
     QGroupBox* grpDuplicata_;
