@@ -4,22 +4,12 @@
 #include <QTest>
 
 #include "registers/TFCadBancos.h"
-#include "support/RecordingPrompter.h"
-#include "support/RegisterTestDatabase.h"
 #include "support/ScreenDriver.h"
+#include "support/ScreenFixture.h"
 
-class TFCadBancosTest : public QObject {
+class TFCadBancosTest : public QObject, private ScreenFixture<TFCadBancos> {
     Q_OBJECT
 
-    RegisterTestDatabase db_;
-    std::unique_ptr<TFCadBancos> screen_;
-    RecordingPrompter prompter_;
-
-    void openScreen() {
-        screen_ = std::make_unique<TFCadBancos>(db_.dm());
-        screen_->setPrompter(&prompter_);
-        prompter_.clear();
-    }
     QString stored(const QString& column) {
         return db_.value(QStringLiteral("SELECT %1 FROM bancos").arg(column)).toString();
     }
@@ -36,13 +26,10 @@ class TFCadBancosTest : public QObject {
 private slots:
     void initTestCase_data() { RegisterTestDatabase::addEngineRows(); }
     void init() {
-        if (!db_.open()) return;
+        if (!openDatabase()) return;
         openScreen();
     }
-    void cleanup() {
-        screen_.reset();
-        db_.close();
-    }
+    void cleanup() { closeAll(); }
 
     void aNewAccountHoldsTheDefaults() {
         screen_->show();

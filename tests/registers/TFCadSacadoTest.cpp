@@ -10,9 +10,8 @@
 #include "app/Ufuncoes.h"
 #include "registers/TCEP.h"
 #include "registers/TFCadSacado.h"
-#include "support/RecordingPrompter.h"
-#include "support/RegisterTestDatabase.h"
 #include "support/ScreenDriver.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 const QString kCpfValido = QStringLiteral("52998224725");
@@ -25,23 +24,9 @@ const QByteArray kViaCepRio = R"({"cep": "20040-002", "logradouro": "Avenida Rio
   "bairro": "Centro", "localidade": "Rio de Janeiro", "uf": "RJ"})";
 }  // namespace
 
-class TFCadSacadoTest : public QObject {
+class TFCadSacadoTest : public QObject, private ScreenFixture<TFCadSacado> {
     Q_OBJECT
 
-    RegisterTestDatabase db_;
-    std::unique_ptr<TFCadSacado> screen_;
-    RecordingPrompter prompter_;
-
-    void openScreen() {
-        screen_ = std::make_unique<TFCadSacado>(db_.dm());
-        screen_->setPrompter(&prompter_);
-        prompter_.clear();
-    }
-    void addPayer(const QString& nome, const QString& documento, const QString& status = QStringLiteral("A")) {
-        db_.exec(QStringLiteral("INSERT INTO sacado (nome_sacado, cpf_cnpj, "
-                                "status) VALUES ('%1', '%2', '%3')")
-                     .arg(nome, documento, status));
-    }
     int payers() { return db_.value(QStringLiteral("SELECT COUNT(*) FROM sacado")).toInt(); }
     QString currentPage() { return field<QStackedWidget>(screen_.get(), {})->currentWidget()->objectName(); }
     void fillNew(const QString& nome, const QString& documento) {
@@ -53,13 +38,10 @@ class TFCadSacadoTest : public QObject {
 private slots:
     void initTestCase_data() { RegisterTestDatabase::addEngineRows(); }
     void init() {
-        if (!db_.open()) return;
+        if (!openDatabase()) return;
         openScreen();
     }
-    void cleanup() {
-        screen_.reset();
-        db_.close();
-    }
+    void cleanup() { closeAll(); }
 
     void insertStoresThePayerAndReturnsToTheList() {
         fillNew(QStringLiteral("maria da silva"), kCpfValido);
@@ -142,7 +124,7 @@ private slots:
     }
 
     void duplicateDocumentNamesTheOtherPayer() {
-        addPayer(QStringLiteral("JOSE PEREIRA"), kCpfValido);
+        db_.addPayer(QStringLiteral("JOSE PEREIRA"), kCpfValido);
         openScreen();
         fillNew(QStringLiteral("OUTRO"), kCpfValido);
         leave(screen_.get(), QStringLiteral("edtCPFCNPJ"));
@@ -158,8 +140,8 @@ private slots:
     }
 
     void editingKeepsItsOwnDocumentAndRefusesAnother() {
-        addPayer(QStringLiteral("JOSE"), kCpfValido);
-        addPayer(QStringLiteral("ANA"), kOutroCpf);
+        db_.addPayer(QStringLiteral("JOSE"), kCpfValido);
+        db_.addPayer(QStringLiteral("ANA"), kOutroCpf);
         openScreen();
         screen_->editar();
         QCOMPARE(currentPage(), QStringLiteral("Cadastro"));
@@ -187,7 +169,7 @@ private slots:
     }
 
     void deleteAsksFirst() {
-        addPayer(QStringLiteral("ANA"), kCpfValido);
+        db_.addPayer(QStringLiteral("ANA"), kCpfValido);
         openScreen();
         prompter_.answers = {false};
         screen_->excluir();
@@ -202,7 +184,7 @@ private slots:
     }
 
     void deleteRefusedWhileTitlesAreInCollection() {
-        addPayer(QStringLiteral("ANA"), kCpfValido);
+        db_.addPayer(QStringLiteral("ANA"), kCpfValido);
         const QString cod = db_.value(QStringLiteral("SELECT cod_sacado FROM sacado")).toString();
         db_.exec(QStringLiteral("INSERT INTO titulo (cod_sacado, cpf_cnpj, status) "
                                 "VALUES (%1, '%2', 'R')")

@@ -5,12 +5,11 @@
 #include <QTableView>
 #include <QTest>
 
-#include "registers/MoneyEdit.h"
 #include "app/NullableDateEdit.h"
+#include "registers/MoneyEdit.h"
 #include "registers/TFCadTitulo.h"
-#include "support/RecordingPrompter.h"
-#include "support/RegisterTestDatabase.h"
 #include "support/ScreenDriver.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 const QString kCpfAna = QStringLiteral("52998224725");
@@ -23,24 +22,12 @@ public:
 };
 }  // namespace
 
-class TFCadTituloTest : public QObject {
+class TFCadTituloTest : public QObject, private ScreenFixture<TFCadTitulo> {
     Q_OBJECT
 
-    RegisterTestDatabase db_;
     FixedClock clock_;
-    std::unique_ptr<TFCadTitulo> screen_;
-    RecordingPrompter prompter_;
 
-    void openScreen() {
-        screen_ = std::make_unique<TFCadTitulo>(db_.dm(), nullptr, clock_);
-        screen_->setPrompter(&prompter_);
-        prompter_.clear();
-    }
-    void addPayer(const QString& nome, const QString& documento, const QString& status = QStringLiteral("A")) {
-        db_.exec(QStringLiteral("INSERT INTO sacado (nome_sacado, cpf_cnpj, "
-                                "status) VALUES ('%1', '%2', '%3')")
-                     .arg(nome, documento, status));
-    }
+    void openScreen() { openWith(nullptr, clock_); }
     qint64 payerCode(const QString& nome) {
         return db_.value(QStringLiteral("SELECT cod_sacado FROM sacado WHERE nome_sacado = '%1'").arg(nome))
             .toLongLong();
@@ -63,14 +50,11 @@ class TFCadTituloTest : public QObject {
 private slots:
     void initTestCase_data() { RegisterTestDatabase::addEngineRows(); }
     void init() {
-        if (!db_.open()) return;
-        addPayer(QStringLiteral("ANA"), kCpfAna);
+        if (!openDatabase()) return;
+        db_.addPayer(QStringLiteral("ANA"), kCpfAna);
         openScreen();
     }
-    void cleanup() {
-        screen_.reset();
-        db_.close();
-    }
+    void cleanup() { closeAll(); }
 
     void insertStoresTheTitleWithItsPayer() {
         fillDuplicata();
@@ -235,7 +219,7 @@ private slots:
     }
 
     void aDocumentHeldByTwoPayersIsRefused() {
-        addPayer(QStringLiteral("ANA OUTRA"), kCpfAna);
+        db_.addPayer(QStringLiteral("ANA OUTRA"), kCpfAna);
         openScreen();
         fillDuplicata();
         QVERIFY(prompter_.last().startsWith(QStringLiteral("Há mais de um Sacado com este CPF/CNPJ")));
@@ -248,8 +232,8 @@ private slots:
     }
 
     void choosingANameWritesTheDocument() {
-        addPayer(QStringLiteral("BETO"), kCnpjLoja);
-        addPayer(QStringLiteral("CARLA INATIVA"), QStringLiteral("11144477735"), QStringLiteral("I"));
+        db_.addPayer(QStringLiteral("BETO"), kCnpjLoja);
+        db_.addPayer(QStringLiteral("CARLA INATIVA"), QStringLiteral("11144477735"), QStringLiteral("I"));
         openScreen();
         auto* names = field<QComboBox>(screen_.get(), "nome_sacado");
         // Active payers only, by name.

@@ -64,3 +64,12 @@ void RegisterTestDatabase::failWritesTo(const QString& table) {
                         "falha_simulada()")
              .arg(table));
 }
+
+void RegisterTestDatabase::addPayer(const QString& nome, const QString& documento, const QString& status) {
+    QSqlQuery query(dm_->Conn());
+    query.prepare(QStringLiteral("INSERT INTO sacado (nome_sacado, cpf_cnpj, status) VALUES (:nome, :doc, :status)"));
+    query.bindValue(QStringLiteral(":nome"), nome);
+    query.bindValue(QStringLiteral(":doc"), documento);
+    query.bindValue(QStringLiteral(":status"), status);
+    if (!query.exec()) QTest::qFail(qPrintable(query.lastError().text()), __FILE__, __LINE__);
+}

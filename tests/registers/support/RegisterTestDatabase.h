@@ -21,6 +21,8 @@ public:
     TDTM& dm() { return *dm_; }
     // Runs SQL that a test prepares its data with; fails the test on error.
     void exec(const QString& sql);
+    // A payer as another screen or an older installation left it.
+    void addPayer(const QString& nome, const QString& documento, const QString& status = QStringLiteral("A"));
     // A single value, for checks.
     QVariant value(const QString& sql);
     // Makes every later insert and update of `table` fail in the database,
