@@ -1,0 +1,171 @@
+// How the title register's grid behaves on a long register: a real SQLite
+// file with 100,000 open titles (and 2,000 payers), opened and scrolled to
+// the end through the same model and view the screen uses.
+//
+//   build/bench/registers_bench
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "app/TDTM.h"
+#include "app/Transacao.h"
+#include "registers/RegisterGrid.h"
+#include "registers/TFCadTitulo.h"
+#include "registers/TituloListModel.h"
+
+namespace {
+constexpr int kTitles = 100'000;
+constexpr int kPayers = 2'000;
+
+class Register {
+public:
+    Register() : dm_(folder_.path()) {
+        QString error;
+        if (!dm_.open(&error)) qFatal("%s", qPrintable(error));
+        fill();
+    }
+    TDTM& dm() { return dm_; }
+
+private:
+    void fill() {
+        Transacao transacao(dm_.Conn());
+        QSqlQuery payer(dm_.Conn());
+        payer.prepare(QStringLiteral("INSERT INTO sacado (nome_sacado, cpf_cnpj, status) VALUES (:nome, :doc, 'A')"));
+        for (int i = 1; i <= kPayers; ++i) {
+            payer.bindValue(QStringLiteral(":nome"), QStringLiteral("SACADO %1").arg(i));
+            payer.bindValue(QStringLiteral(":doc"), QStringLiteral("%1").arg(i, 11, 10, QLatin1Char('0')));
+            payer.exec();
+        }
+        QSqlQuery title(dm_.Conn());
+        title.prepare(QStringLiteral(
+            "INSERT INTO titulo (num_titulo, tipo_titulo, data_entrada, vencimento, valor_titulo, cod_sacado, "
+            "cpf_cnpj, "
+            "nota_fiscal, status, remessa) VALUES (:num, 'DP', :entrada, :venc, :valor, :sacado, :doc, :nf, 'A', 0)"));
+        const QDate entrada(2026, 1, 2);
+        for (int i = 1; i <= kTitles; ++i) {
+            const int sacado = 1 + i % kPayers;
+            title.bindValue(QStringLiteral(":num"), QStringLiteral("%1/1").arg(i));
+            TDTM::bindDate(title, QStringLiteral(":entrada"), entrada.addDays(i % 300));
+            TDTM::bindDate(title, QStringLiteral(":venc"), entrada.addDays(30 + i % 300));
+            dm_.bindMoney(title, QStringLiteral(":valor"), boleto::Money::fromCents(1000 + i));
+            title.bindValue(QStringLiteral(":sacado"), sacado);
+            title.bindValue(QStringLiteral(":doc"), QStringLiteral("%1").arg(sacado, 11, 10, QLatin1Char('0')));
+            title.bindValue(QStringLiteral(":nf"), QString::number(i));
+            title.exec();
+        }
+        QString error;
+        if (!transacao.commit(&error)) qFatal("%s", qPrintable(error));
+    }
+
+    QTemporaryDir folder_;
+    TDTM dm_;
+};
+
+// The screen's grid, shown in a window of a clerk's size.
+RegisterGrid* shownGrid(TituloListModel& model) {
+    static std::unique_ptr<RegisterGrid> grid;
+    grid = std::make_unique<RegisterGrid>(&model, nullptr);
+    grid->resize(1000, 600);
+    grid->show();
+    QCoreApplication::processEvents();
+    return grid.get();
+}
+
+Register& sharedRegister() {
+    static Register reg;
+    return reg;
+}
+
+// Opening: the keys are read and the first screenful is shown.
+void BM_OpenTitleGrid(benchmark::State& state) {
+    Register& reg = sharedRegister();
+    for (auto _ : state) {
+        TituloListModel model(reg.dm().Conn(), reg.dm().dialect());
+        model.reload();
+        for (int row = 0; row < 40; ++row) benchmark::DoNotOptimize(model.index(row, 6).data());
+        // The screen then selects the last title.
+        benchmark::DoNotOptimize(model.index(model.rowCount() - 1, 0).data());
+        if (model.rowCount() != kTitles) state.SkipWithError("contagem errada");
+    }
+}
+BENCHMARK(BM_OpenTitleGrid)->Unit(benchmark::kMillisecond);
+
+// Every row and column read once, first to last, as a clerk scrolling the
+// whole register would ask for them.
+void BM_ReadEveryRow(benchmark::State& state) {
+    Register& reg = sharedRegister();
+    for (auto _ : state) {
+        TituloListModel model(reg.dm().Conn(), reg.dm().dialect());
+        model.reload();
+        for (int row = 0; row < model.rowCount(); ++row)
+            for (int column = 0; column < model.columnCount(); ++column)
+                benchmark::DoNotOptimize(model.index(row, column).data());
+    }
+}
+BENCHMARK(BM_ReadEveryRow)->Unit(benchmark::kMillisecond);
+
+// The real view, one screen down at a time, from the top to the bottom.
+void BM_ScrollViewToTheEnd(benchmark::State& state) {
+    Register& reg = sharedRegister();
+    TituloListModel model(reg.dm().Conn(), reg.dm().dialect());
+    RegisterGrid& view = *shownGrid(model);
+    int screens = 0;
+    for (auto _ : state) {
+        model.reload();
+        // Lets the view take the new row count into its scroll range.
+        QCoreApplication::processEvents();
+        QScrollBar* bar = view.verticalScrollBar();
+        screens = 0;
+        for (int value = 0; value < bar->maximum(); value += bar->pageStep(), ++screens) {
+            bar->setValue(value);
+            view.viewport()->repaint();
+        }
+        bar->setValue(bar->maximum());
+        view.viewport()->repaint();
+    }
+    state.counters["screens"] = screens;
+}
+BENCHMARK(BM_ScrollViewToTheEnd)->Unit(benchmark::kMillisecond);
+
+// One jump to the last row of a freshly opened grid (End key, scroll to bottom).
+void BM_JumpToTheLastRow(benchmark::State& state) {
+    Register& reg = sharedRegister();
+    TituloListModel model(reg.dm().Conn(), reg.dm().dialect());
+    RegisterGrid& view = *shownGrid(model);
+    for (auto _ : state) {
+        model.reload();
+        QCoreApplication::processEvents();
+        view.scrollToBottom();
+        view.viewport()->repaint();
+    }
+    state.counters["last_row_shown"] = view.rowAt(view.viewport()->height() - 2) + 1;
+}
+BENCHMARK(BM_JumpToTheLastRow)->Unit(benchmark::kMillisecond);
+// The whole title register screen: payers list, grid, last title selected
+// and shown in the fields, window painted.
+void BM_OpenTitleScreen(benchmark::State& state) {
+    Register& reg = sharedRegister();
+    for (auto _ : state) {
+        TFCadTitulo screen(reg.dm());
+        screen.show();
+        screen.repaint();
+        benchmark::DoNotOptimize(screen.actions());
+    }
+}
+BENCHMARK(BM_OpenTitleScreen)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,95 @@
+#include "RegisterScreen.h"
+
+#include <QAction>
+
+RegisterScreen::RegisterScreen(QWidget* parent, RegisterActions::Order order, Texts texts)
+    : QDialog(parent), actions_(new RegisterActions(this, order)), texts_(std::move(texts)) {
+    connect(actions_->incluir(), &QAction::triggered, this, &RegisterScreen::incluir);
+    connect(actions_->editar(), &QAction::triggered, this, &RegisterScreen::editar);
+    connect(actions_->excluir(), &QAction::triggered, this, &RegisterScreen::excluir);
+    connect(actions_->salvar(), &QAction::triggered, this, &RegisterScreen::salvar);
+    connect(actions_->cancelar(), &QAction::triggered, this, &RegisterScreen::cancelar);
+    connect(actions_->sair(), &QAction::triggered, this, &QDialog::reject);
+}
+
+void RegisterScreen::setMode(Mode mode) {
+    mode_ = mode;
+    actions_->setBrowsing(mode == Mode::Browsing);
+    modeChanged(mode);
+}
+
+void RegisterScreen::incluir() {
+    if (mode_ != Mode::Browsing) return;
+    setMode(Mode::Inserting);
+    beginInsert();
+}
+
+void RegisterScreen::editar() {
+    if (mode_ != Mode::Browsing) return;
+    if (listedCount() == 0) {
+        prompter_->inform(this, texts_.nothingToEdit);
+        return;
+    }
+    setMode(Mode::Editing);
+    beginEdit();
+}
+
+bool RegisterScreen::confirmDelete() {
+    return prompter_->confirm(this, QStringLiteral("ATENÇÃO"), QStringLiteral("Deseja Excluir"));
+}
+
+void RegisterScreen::excluir() {
+    if (mode_ != Mode::Browsing) return;
+    if (listedCount() == 0) {
+        prompter_->inform(this, texts_.nothingToDelete);
+        return;
+    }
+    if (!confirmDelete()) return;
+    if (const auto failure = removeSelected()) {
+        prompter_->error(this, QStringLiteral("Não foi possível excluir o registro.\n%1").arg(*failure));
+        return;
+    }
+    reloadAfterDelete();
+}
+
+void RegisterScreen::salvar() {
+    if (mode_ == Mode::Browsing) return;
+    if (!checkBeforeSave()) return;
+    if (const auto failure = storeRow()) {
+        // Nothing typed is lost: the row stays in edit so the clerk can fix
+        // the cause and save again, or cancel.
+        showStoreError(*failure);
+        return;
+    }
+    setMode(Mode::Browsing);
+    reloadAfterStore();
+    if (!texts_.saved.isEmpty()) prompter_->inform(this, texts_.saved);
+}
+
+void RegisterScreen::cancelar() {
+    if (mode_ == Mode::Browsing) return;
+    setMode(Mode::Browsing);
+}
+
+bool RegisterScreen::readForEdit(const std::optional<QString>& failure) {
+    if (!failure) return true;
+    prompter_->error(this, *failure);
+    setMode(Mode::Browsing);
+    return false;
+}
+
+void RegisterScreen::done(int result) {
+    closing_ = true;
+    QDialog::done(result);
+    closing_ = false;
+}
+
+void RegisterScreen::stopFieldSignals() {
+    closing_ = true;
+    for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
+}
+
+void RegisterScreen::showStoreError(const QString& databaseText) {
+    prompter_->error(
+        this, QStringLiteral("Não foi possível gravar o registro; ele continua em edição.\n%1").arg(databaseText));
+}

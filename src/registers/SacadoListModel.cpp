@@ -1,0 +1,38 @@
+#include "SacadoListModel.h"
+
+#include <QSqlQuery>
+
+#include "RegisterChoices.h"
+#include "boleto/Documento.h"
+
+SacadoListModel::SacadoListModel(QSqlDatabase db, QObject* parent)
+    : KeysetTableModel(
+          std::move(db),
+          {QStringLiteral("Código"), QStringLiteral("Nome do Sacado"), QStringLiteral("Cpf ou Cnpj"),
+           QStringLiteral("Endereço"), QStringLiteral("Bairro"), QStringLiteral("Cep"), QStringLiteral("Cidade"),
+           QStringLiteral("Estado"), QStringLiteral("Telefone"), QStringLiteral("Status")},
+          parent) {}
+
+QString SacadoListModel::keysSql() const {
+    return QStringLiteral("SELECT cod_sacado FROM sacado WHERE status IN ('A', 'I') ORDER BY cod_sacado");
+}
+
+QString SacadoListModel::pageSql() const {
+    return QStringLiteral(
+        "SELECT cod_sacado, nome_sacado, cpf_cnpj, endereco, bairro, cep, cidade, estado, fone, status FROM sacado "
+        "WHERE status IN ('A', 'I') AND cod_sacado BETWEEN :first AND :last ORDER BY cod_sacado");
+}
+
+QStringList SacadoListModel::displayTexts(const QSqlQuery& row) const {
+    const QString documento = row.value(2).toString();
+    return {row.value(0).toString(),
+            row.value(1).toString(),
+            documento.isEmpty() ? QString() : QString::fromStdString(boleto::formataDocumento(documento.toStdString())),
+            row.value(3).toString(),
+            row.value(4).toString(),
+            row.value(5).toString(),
+            row.value(6).toString(),
+            row.value(7).toString(),
+            row.value(8).toString(),
+            RegisterChoices::status().shownFor(row.value(9).toString())};
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// One row of `sacado`. The key is absent until the row is stored.
+struct SacadoRecord {
+    std::optional<qint64> codSacado;
+    QString nomeSacado;
+    QString cpfCnpj;
+    QString endereco;
+    QString numero;
+    QString bairro;
+    QString cidade;
+    QString estado;
+    QString complemento;
+    QString inscest;
+    QString cep;
+    QString fone;
+    QString email;
+    QString status = QStringLiteral("A");
+    QString obs;
+    QString fone2;
+};

@@ -1,0 +1,62 @@
+#include "TableRowStore.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include "app/TDTM.h"
+
+TableRowStore::TableRowStore(const TDTM& dm, QString table, QString keyColumn)
+    : dm_(dm), table_(std::move(table)), key_(std::move(keyColumn)) {}
+
+QVariant TableRowStore::text(const QString& value) {
+    return value.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(value);
+}
+
+std::optional<QString> TableRowStore::select(qint64 key, const QStringList& columns, QSqlRecord& out) const {
+    QSqlQuery query(dm_.Conn());
+    query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :key").arg(columns.join(", "), table_, key_));
+    query.bindValue(QStringLiteral(":key"), key);
+    if (!query.exec()) return query.lastError().text();
+    if (!query.next())
+        return QStringLiteral("O registro %1 não existe mais; ele foi excluído por outra operação.").arg(key);
+    out = query.record();
+    return std::nullopt;
+}
+
+std::optional<QString> TableRowStore::insert(const Values& values, qint64& newKey) const {
+    QStringList names;
+    QStringList params;
+    for (const auto& [name, value] : values) {
+        names << name;
+        params << QStringLiteral(":") + name;
+    }
+    QSqlQuery query(dm_.Conn());
+    query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table_, names.join(", "), params.join(", ")));
+    for (const auto& [name, value] : values) query.bindValue(QStringLiteral(":") + name, value);
+    if (!query.exec()) return query.lastError().text();
+    newKey = dm_.lastInsertKey(query);
+    if (newKey <= 0) return QStringLiteral("O banco de dados não informou o código do novo registro.");
+    return std::nullopt;
+}
+
+std::optional<QString> TableRowStore::update(qint64 key, const Values& values) const {
+    QStringList sets;
+    for (const auto& [name, value] : values) sets << QStringLiteral("%1 = :%1").arg(name);
+    QSqlQuery query(dm_.Conn());
+    query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :key").arg(table_, sets.join(", "), key_));
+    for (const auto& [name, value] : values) query.bindValue(QStringLiteral(":") + name, value);
+    query.bindValue(QStringLiteral(":key"), key);
+    if (!query.exec()) return query.lastError().text();
+    if (query.numRowsAffected() == 0)
+        return QStringLiteral("O registro %1 não existe mais; ele foi excluído por outra operação.").arg(key);
+    return std::nullopt;
+}
+
+std::optional<QString> TableRowStore::remove(qint64 key) const {
+    QSqlQuery query(dm_.Conn());
+    query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = :key").arg(table_, key_));
+    query.bindValue(QStringLiteral(":key"), key);
+    if (!query.exec()) return query.lastError().text();
+    return std::nullopt;
+}

@@ -1,0 +1,65 @@
+#include "TituloListModel.h"
+
+#include <QSqlQuery>
+
+#include "RegisterChoices.h"
+
+namespace {
+QString dayText(const QDate& day) {
+    return day.isValid() ? day.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+}  // namespace
+
+TituloListModel::TituloListModel(QSqlDatabase db, SqlDialect dialect, QObject* parent)
+    : KeysetTableModel(
+          std::move(db),
+          {QStringLiteral("Seu Número"), QStringLiteral("Nº.Documento"), QStringLiteral("Tipo Documento"),
+           QStringLiteral("Data Entrada"), QStringLiteral("Vencimento"), QStringLiteral("Valor"),
+           QStringLiteral("Sacado"), QStringLiteral("Nota Fiscal"), QStringLiteral("Comp"), QStringLiteral("Banco"),
+           QStringLiteral("Agencia"), QStringLiteral("C3"), QStringLiteral("Conta")},
+          parent),
+      dialect_(dialect) {}
+
+QString TituloListModel::keysSql() const {
+    return QStringLiteral("SELECT cod_titulo FROM titulo WHERE status = 'A' ORDER BY cod_titulo");
+}
+
+QString TituloListModel::pageSql() const {
+    // The payer is found by the code the title stores, the link the
+    // collection screen follows too.
+    return QStringLiteral(
+        "SELECT t.cod_titulo, t.num_titulo, t.tipo_titulo, t.data_entrada, t.vencimento, t.valor_titulo, "
+        "s.nome_sacado, t.nota_fiscal, t.compensacao, t.banco, t.agencia, t.c3, t.conta "
+        "FROM titulo t LEFT JOIN sacado s ON s.cod_sacado = t.cod_sacado "
+        "WHERE t.status = 'A' AND t.cod_titulo BETWEEN :first AND :last ORDER BY t.cod_titulo");
+}
+
+QStringList TituloListModel::displayTexts(const QSqlQuery& row) const {
+    const QVariant valor = row.value(5);
+    const auto amount = valor.isNull() ? std::nullopt : dialect_.money(valor);
+    return {row.value(0).toString(),
+            row.value(1).toString(),
+            RegisterChoices::tipoTitulo().shownFor(row.value(2).toString()),
+            dayText(SqlDialect::date(row.value(3))),
+            dayText(SqlDialect::date(row.value(4))),
+            amount ? QString::fromStdString(amount->formatBR()) : QString(),
+            row.value(6).toString(),
+            row.value(7).toString(),
+            row.value(8).toString(),
+            row.value(9).toString(),
+            row.value(10).toString(),
+            row.value(11).toString(),
+            row.value(12).toString()};
+}
+
+QString TituloListModel::tipoAt(int row) const {
+    const QString shown = data(index(row, Tipo)).toString();
+    for (const auto& choice : RegisterChoices::tipoTitulo().choices())
+        if (choice.shown == shown) return choice.stored;
+    return shown;
+}
+
+Qt::Alignment TituloListModel::alignment(int column) const {
+    return column == Valor || column == SeuNumero ? (Qt::AlignRight | Qt::AlignVCenter)
+                                                  : (Qt::AlignLeft | Qt::AlignVCenter);
+}

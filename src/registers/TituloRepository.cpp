@@ -1,0 +1,79 @@
+#include "TituloRepository.h"
+
+#include "app/TDTM.h"
+
+namespace {
+const QStringList kColumns = {"num_titulo", "tipo_titulo", "data_entrada", "vencimento", "valor_titulo", "cod_sacado",
+                              "cpf_cnpj",   "nota_fiscal", "compensacao",  "banco",      "agencia",      "conta",
+                              "c3"};
+}  // namespace
+
+TituloRepository::TituloRepository(const TDTM& dm)
+    : dm_(dm), rows_(dm, QStringLiteral("titulo"), QStringLiteral("cod_titulo")) {}
+
+TableRowStore::Values TituloRepository::valuesOf(const TituloRecord& r) const {
+    const auto text = &TableRowStore::text;
+    const QList<QVariant> values = {
+        text(r.numTitulo),
+        text(r.tipoTitulo),
+        SqlDialect::dateValue(r.dataEntrada),
+        SqlDialect::dateValue(r.vencimento),
+        r.valorTitulo ? dm_.dialect().moneyValue(*r.valorTitulo) : dm_.dialect().nullMoney(),
+        r.codSacado ? QVariant(*r.codSacado) : QVariant(QMetaType(QMetaType::LongLong)),
+        text(r.cpfCnpj),
+        text(r.notaFiscal),
+        text(r.compensacao),
+        text(r.banco),
+        text(r.agencia),
+        text(r.conta),
+        text(r.c3)};
+    TableRowStore::Values out;
+    for (int i = 0; i < kColumns.size(); ++i) out.append({kColumns.at(i), values.at(i)});
+    return out;
+}
+
+std::optional<QString> TituloRepository::load(qint64 codTitulo, TituloRecord& out) const {
+    QSqlRecord row;
+    QStringList columns = kColumns;
+    columns << QStringLiteral("status");
+    if (auto failure = rows_.select(codTitulo, columns, row)) return failure;
+    const auto text = [&row](const char* name) { return row.value(QString::fromLatin1(name)).toString(); };
+    out = TituloRecord{};
+    out.codTitulo = codTitulo;
+    out.numTitulo = text("num_titulo");
+    out.tipoTitulo = text("tipo_titulo");
+    out.dataEntrada = TDTM::date(row.value(QStringLiteral("data_entrada")));
+    out.vencimento = TDTM::date(row.value(QStringLiteral("vencimento")));
+    const QVariant valor = row.value(QStringLiteral("valor_titulo"));
+    out.valorTitulo = valor.isNull() ? std::nullopt : dm_.dialect().money(valor);
+    const QVariant sacado = row.value(QStringLiteral("cod_sacado"));
+    out.codSacado = sacado.isNull() ? std::nullopt : std::optional<qint64>(sacado.toLongLong());
+    out.cpfCnpj = text("cpf_cnpj");
+    out.notaFiscal = text("nota_fiscal");
+    out.status = text("status");
+    out.compensacao = text("compensacao");
+    out.banco = text("banco");
+    out.agencia = text("agencia");
+    out.conta = text("conta");
+    out.c3 = text("c3");
+    return std::nullopt;
+}
+
+std::optional<QString> TituloRepository::insert(TituloRecord& record) const {
+    TableRowStore::Values values = valuesOf(record);
+    values.append({QStringLiteral("status"), QStringLiteral("A")});
+    values.append({QStringLiteral("remessa"), 0});
+    qint64 key = 0;
+    if (auto failure = rows_.insert(values, key)) return failure;
+    record.codTitulo = key;
+    record.status = QStringLiteral("A");
+    return std::nullopt;
+}
+
+std::optional<QString> TituloRepository::update(const TituloRecord& record) const {
+    return rows_.update(record.codTitulo.value_or(-1), valuesOf(record));
+}
+
+std::optional<QString> TituloRepository::remove(qint64 codTitulo) const {
+    return rows_.remove(codTitulo);
+}

@@ -1,0 +1,191 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include "registers/TFCadBancos.h"
+#include "support/ScreenDriver.h"
+#include "support/ScreenFixture.h"
+
+class TFCadBancosTest : public QObject, private ScreenFixture<TFCadBancos> {
+    Q_OBJECT
+
+    QString stored(const QString& column) {
+        return db_.value(QStringLiteral("SELECT %1 FROM bancos").arg(column)).toString();
+    }
+    int accounts() { return db_.value(QStringLiteral("SELECT COUNT(*) FROM bancos")).toInt(); }
+    void addAccount(const QString& nossoNumero, int sequencial) {
+        db_.exec(QStringLiteral("INSERT INTO bancos (cod_banco, nome_banco, "
+                                "status, nosso_numero, sequencial) "
+                                "VALUES ('341', 'ITAU', 'A', '%1', %2)")
+                     .arg(nossoNumero)
+                     .arg(sequencial));
+        openScreen();
+    }
+
+private slots:
+    void initTestCase_data() { RegisterTestDatabase::addEngineRows(); }
+    void init() {
+        if (!openDatabase()) return;
+        openScreen();
+    }
+    void cleanup() { closeAll(); }
+
+    void aNewAccountHoldsTheDefaults() {
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        screen_->incluir();
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cod_banco"));
+        type(screen_.get(), QStringLiteral("cod_banco"), QStringLiteral("341"));
+        field<QLineEdit>(screen_.get(), "nome_banco")->setText(QStringLiteral("Itaú"));
+        screen_->salvar();
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Banco Cadastrado com Sucesso!")});
+        const QList<QPair<QString, QString>> defaults = {
+            {"status", "A"},      {"aceite", "Sim"},      {"sac_avalista", "S"}, {"tipo_avalista", "E"},
+            {"cod_cedente", "0"}, {"convenio", "0"},      {"dias_pro", "5"},     {"resp_emissao", "4"},
+            {"sequencial", "0"},  {"nome_banco", "Itaú"}, {"cod_banco", "341"}};
+        for (const auto& [column, value] : defaults) QCOMPARE(stored(column), value);
+        const TDTM& dm = db_.dm();
+        for (const char* money : {"juros", "multa", "tarifa", "desconto"})
+            QCOMPARE(dm.money(db_.value(QStringLiteral("SELECT %1 FROM bancos").arg(money))), boleto::Money());
+        auto* grid = field<QTableView>(screen_.get(), QStringLiteral("grid"));
+        QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("Itaú"));
+    }
+
+    void choiceListsStoreTheirCodes() {
+        screen_->incluir();
+        type(screen_.get(), QStringLiteral("cod_banco"), QStringLiteral("1"));
+        type(screen_.get(), QStringLiteral("nome_banco"), QStringLiteral("BANCO DO BRASIL"));
+        choose(screen_.get(), QStringLiteral("sac_avalista"), QStringLiteral("Não"));
+        choose(screen_.get(), QStringLiteral("tipo_avalista"), QStringLiteral("Cliente"));
+        choose(screen_.get(), QStringLiteral("resp_emissao"), QStringLiteral("Banco Reemite"));
+        choose(screen_.get(), QStringLiteral("aceite"), QStringLiteral("Não"));
+        // "Espécie Doc" also keeps a code typed by hand.
+        field<QComboBox>(screen_.get(), QStringLiteral("esp_doc"))->setEditText(QStringLiteral("XY"));
+        type(screen_.get(), QStringLiteral("juros"), QStringLiteral("2,5"));
+        type(screen_.get(), QStringLiteral("tarifa"), QStringLiteral("1.234,56"));
+        screen_->salvar();
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Banco Cadastrado com Sucesso!")});
+        QCOMPARE(stored("sac_avalista"), QStringLiteral("N"));
+        QCOMPARE(stored("tipo_avalista"), QStringLiteral("C"));
+        QCOMPARE(stored("resp_emissao"), QStringLiteral("3"));
+        QCOMPARE(stored("aceite"), QStringLiteral("Não"));
+        QCOMPARE(stored("esp_doc"), QStringLiteral("XY"));
+        QCOMPARE(stored("cod_banco"), QStringLiteral("1"));
+        QCOMPARE(db_.dm().money(db_.value("SELECT juros FROM bancos")), boleto::Money::fromRaw(25000));
+        QCOMPARE(db_.dm().money(db_.value("SELECT tarifa FROM bancos")), boleto::Money::fromCents(123456));
+        // Shown again as typed, with two decimals.
+        screen_->editar();
+        QCOMPARE(field<QLineEdit>(screen_.get(), "tarifa")->text(), QStringLiteral("1.234,56"));
+        QCOMPARE(field<QComboBox>(screen_.get(), "resp_emissao")->currentText(), QStringLiteral("Banco Reemite"));
+        QCOMPARE(field<QComboBox>(screen_.get(), "esp_doc")->currentText(), QStringLiteral("XY"));
+    }
+
+    void requiredFields_data() {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("sem código") << ""
+                                    << "ITAU"
+                                    << "Informe o Código do Banco!"
+                                    << "cod_banco";
+        QTest::newRow("código com letras") << "Itau"
+                                           << "ITAU"
+                                           << "O Código do Banco deve ter de 1 a 3 dígitos!"
+                                           << "cod_banco";
+        QTest::newRow("sem nome") << "341"
+                                  << ""
+                                  << "Informe o Nome!"
+                                  << "nome_banco";
+    }
+    void requiredFields() {
+        QFETCH(QString, codigo);
+        QFETCH(QString, nome);
+        QFETCH(QString, message);
+        QFETCH(QString, focused);
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        screen_->incluir();
+        // Set as pasted text would arrive, past the digits-only rule.
+        field<QLineEdit>(screen_.get(), "cod_banco")->setText(codigo);
+        field<QLineEdit>(screen_.get(), "nome_banco")->setText(nome);
+        screen_->actions()->salvar()->trigger();
+        QCOMPARE(prompter_.texts(), QStringList{message});
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Inserting);
+        QCOMPARE(accounts(), 0);
+    }
+
+    void loweringACounterAsksFirst_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("lower");
+        QTest::newRow("nosso número") << "nosso_numero"
+                                      << "99";
+        QTest::newRow("sequencial") << "sequencial"
+                                    << "6";
+    }
+    void loweringACounterAsksFirst() {
+        QFETCH(QString, column);
+        QFETCH(QString, lower);
+        addAccount(QStringLiteral("100"), 7);
+        screen_->editar();
+        type(screen_.get(), column, lower);
+        prompter_.answers = {false};
+        screen_->salvar();
+        QCOMPARE(prompter_.shown.size(), 1);
+        QCOMPARE(prompter_.shown.first().kind, QStringLiteral("confirm"));
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
+        QCOMPARE(stored("nosso_numero"), QStringLiteral("100"));
+        QCOMPARE(stored("sequencial"), QStringLiteral("7"));
+        prompter_.clear();
+        prompter_.answers = {true};
+        screen_->salvar();
+        QCOMPARE(prompter_.last(), QStringLiteral("Banco Cadastrado com Sucesso!"));
+        QCOMPARE(stored(column), lower);
+    }
+
+    void raisingACounterDoesNotAsk() {
+        addAccount(QStringLiteral("100"), 7);
+        screen_->editar();
+        type(screen_.get(), QStringLiteral("nosso_numero"), QStringLiteral("101"));
+        screen_->salvar();
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Banco Cadastrado com Sucesso!")});
+        QCOMPARE(stored("nosso_numero"), QStringLiteral("101"));
+    }
+
+    void cancelAndDelete() {
+        addAccount(QStringLiteral("1"), 1);
+        screen_->editar();
+        type(screen_.get(), QStringLiteral("nome_banco"), QStringLiteral("OUTRO"));
+        screen_->cancelar();
+        QCOMPARE(stored("nome_banco"), QStringLiteral("ITAU"));
+        prompter_.answers = {false};
+        screen_->excluir();
+        QCOMPARE(accounts(), 1);
+        prompter_.answers = {true};
+        screen_->excluir();
+        QCOMPARE(accounts(), 0);
+        prompter_.clear();
+        screen_->editar();
+        screen_->excluir();
+        QCOMPARE(prompter_.texts(), (QStringList{QStringLiteral("Não existe Bancos para Editar!"),
+                                                 QStringLiteral("Não existe Bancos para Excluir!")}));
+    }
+
+    void aFailedStoreIsShownAndKeepsTheRowInEdit() {
+        addAccount(QStringLiteral("1"), 1);
+        db_.failWritesTo(QStringLiteral("bancos"));
+        screen_->editar();
+        type(screen_.get(), QStringLiteral("nome_banco"), QStringLiteral("NOVO NOME"));
+        screen_->salvar();
+        QCOMPARE(prompter_.shown.size(), 1);
+        QCOMPARE(prompter_.shown.first().kind, QStringLiteral("error"));
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
+        QCOMPARE(field<QLineEdit>(screen_.get(), "nome_banco")->text(), QStringLiteral("NOVO NOME"));
+        QCOMPARE(stored("nome_banco"), QStringLiteral("ITAU"));
+    }
+};
+
+QTEST_MAIN(TFCadBancosTest)
+#include "TFCadBancosTest.moc"

@@ -1,0 +1,315 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include "ServidorHttpTeste.h"
+#include "app/TDBEstadoCombo.h"
+#include "app/Ufuncoes.h"
+#include "registers/TCEP.h"
+#include "registers/TFCadSacado.h"
+#include "support/ScreenDriver.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+const QString kCpfValido = QStringLiteral("52998224725");
+const QString kOutroCpf = QStringLiteral("11144477735");
+const QString kCnpjValido = QStringLiteral("11222333000181");
+
+const QByteArray kViaCepSe = R"({"cep": "01001-000", "logradouro": "Praça da Sé", "complemento": "lado ímpar",
+  "bairro": "Sé", "localidade": "São Paulo", "uf": "SP"})";
+const QByteArray kViaCepRio = R"({"cep": "20040-002", "logradouro": "Avenida Rio Branco", "complemento": "",
+  "bairro": "Centro", "localidade": "Rio de Janeiro", "uf": "RJ"})";
+}  // namespace
+
+class TFCadSacadoTest : public QObject, private ScreenFixture<TFCadSacado> {
+    Q_OBJECT
+
+    int payers() { return db_.value(QStringLiteral("SELECT COUNT(*) FROM sacado")).toInt(); }
+    QString currentPage() { return field<QStackedWidget>(screen_.get(), {})->currentWidget()->objectName(); }
+    void fillNew(const QString& nome, const QString& documento) {
+        screen_->incluir();
+        type(screen_.get(), QStringLiteral("nome_sacado"), nome);
+        type(screen_.get(), QStringLiteral("edtCPFCNPJ"), documento);
+    }
+
+private slots:
+    void initTestCase_data() { RegisterTestDatabase::addEngineRows(); }
+    void init() {
+        if (!openDatabase()) return;
+        openScreen();
+    }
+    void cleanup() { closeAll(); }
+
+    void insertStoresThePayerAndReturnsToTheList() {
+        fillNew(QStringLiteral("maria da silva"), kCpfValido);
+        type(screen_.get(), QStringLiteral("cep"), QStringLiteral("01001-000"));
+        screen_->salvar();
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Sacado Cadastrado com Sucesso!")});
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
+        QCOMPARE(currentPage(), QStringLiteral("Listagem"));
+        // Names are typed in capitals; the postal code keeps its digits.
+        QCOMPARE(db_.value("SELECT nome_sacado FROM sacado").toString(), QStringLiteral("MARIA DA SILVA"));
+        QCOMPARE(db_.value("SELECT cep FROM sacado").toString(), QStringLiteral("01001000"));
+        QCOMPARE(db_.value("SELECT status FROM sacado").toString(), QStringLiteral("A"));
+        auto* grid = field<QTableView>(screen_.get(), QStringLiteral("grid"));
+        QCOMPARE(grid->model()->rowCount(), 1);
+        QCOMPARE(grid->model()->index(0, 2).data().toString(), QStringLiteral("529.982.247-25"));
+        QCOMPARE(grid->model()->index(0, 9).data().toString(), QStringLiteral("Ativo"));
+    }
+
+    void validationMessages_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("documento");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("documentoAfter");
+        QTest::newRow("sem nome") << "" << kCpfValido << "Informe o Nome!"
+                                  << "nome_sacado" << kCpfValido;
+        QTest::newRow("sem documento") << "ANA"
+                                       << ""
+                                       << "Informe um CPF ou CNPJ!"
+                                       << "edtCPFCNPJ"
+                                       << "";
+        QTest::newRow("cpf inválido") << "ANA"
+                                      << "52998224724"
+                                      << "CPF Inválido"
+                                      << "edtCPFCNPJ"
+                                      << "";
+        QTest::newRow("cnpj inválido") << "ANA"
+                                       << "11222333000180"
+                                       << "CNPJ Inválido"
+                                       << "edtCPFCNPJ"
+                                       << "";
+        QTest::newRow("12 dígitos") << "ANA"
+                                    << "529982247251"
+                                    << "CNPJ ou CPF Inválido"
+                                    << "edtCPFCNPJ"
+                                    << "";
+        QTest::newRow("13 dígitos") << "ANA"
+                                    << "1122233300018"
+                                    << "CNPJ ou CPF Inválido"
+                                    << "edtCPFCNPJ"
+                                    << "";
+    }
+    void validationMessages() {
+        QFETCH(QString, nome);
+        QFETCH(QString, documento);
+        QFETCH(QString, message);
+        QFETCH(QString, focused);
+        QFETCH(QString, documentoAfter);
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        fillNew(nome, documento);
+        // F6 takes no focus: the checks of the document field run on save too.
+        screen_->actions()->salvar()->trigger();
+        QCOMPARE(prompter_.texts(), QStringList{message});
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Inserting);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        QCOMPARE(field<QLineEdit>(screen_.get(), "edtCPFCNPJ")->text(), documentoAfter);
+        QCOMPARE(payers(), 0);
+    }
+
+    void leavingTheDocumentFieldsChecksTheDocument() {
+        fillNew(QStringLiteral("ANA"), QStringLiteral("52998224724"));
+        leave(screen_.get(), QStringLiteral("inscest"));
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("CPF Inválido")});
+        QCOMPARE(field<QLineEdit>(screen_.get(), "edtCPFCNPJ")->text(), QString());
+        prompter_.clear();
+        type(screen_.get(), QStringLiteral("edtCPFCNPJ"), kCnpjValido);
+        leave(screen_.get(), QStringLiteral("edtCPFCNPJ"));
+        QVERIFY(prompter_.shown.isEmpty());
+    }
+
+    void duplicateDocumentNamesTheOtherPayer() {
+        db_.addPayer(QStringLiteral("JOSE PEREIRA"), kCpfValido);
+        openScreen();
+        fillNew(QStringLiteral("OUTRO"), kCpfValido);
+        leave(screen_.get(), QStringLiteral("edtCPFCNPJ"));
+        const QString expected = QStringLiteral(
+            "Já Existe um Sacado registrado com este "
+            "Cpf/Cnpj!\nNome: JOSE PEREIRA");
+        QCOMPARE(prompter_.texts(), QStringList{expected});
+        prompter_.clear();
+        screen_->salvar();
+        QCOMPARE(prompter_.texts(), QStringList{expected});
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Inserting);
+        QCOMPARE(payers(), 1);
+    }
+
+    void editingKeepsItsOwnDocumentAndRefusesAnother() {
+        db_.addPayer(QStringLiteral("JOSE"), kCpfValido);
+        db_.addPayer(QStringLiteral("ANA"), kOutroCpf);
+        openScreen();
+        screen_->editar();
+        QCOMPARE(currentPage(), QStringLiteral("Cadastro"));
+        type(screen_.get(), QStringLiteral("nome_sacado"), QStringLiteral("JOSE SILVA"));
+        leave(screen_.get(), QStringLiteral("edtCPFCNPJ"));
+        screen_->salvar();
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Sacado Cadastrado com Sucesso!")});
+        QCOMPARE(db_.value(QStringLiteral("SELECT nome_sacado FROM sacado WHERE cpf_cnpj = '%1'").arg(kCpfValido))
+                     .toString(),
+                 QStringLiteral("JOSE SILVA"));
+        prompter_.clear();
+        screen_->editar();
+        type(screen_.get(), QStringLiteral("edtCPFCNPJ"), kOutroCpf);
+        screen_->salvar();
+        QCOMPARE(prompter_.last(), QStringLiteral("Já Existe um Sacado registrado com este Cpf/Cnpj!\nNome: ANA"));
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
+    }
+
+    void cancelDiscardsTheRow() {
+        fillNew(QStringLiteral("ANA"), kCpfValido);
+        screen_->cancelar();
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
+        QCOMPARE(currentPage(), QStringLiteral("Listagem"));
+        QCOMPARE(payers(), 0);
+    }
+
+    void deleteAsksFirst() {
+        db_.addPayer(QStringLiteral("ANA"), kCpfValido);
+        openScreen();
+        prompter_.answers = {false};
+        screen_->excluir();
+        QCOMPARE(prompter_.shown.size(), 1);
+        QCOMPARE(prompter_.shown.first().title, QStringLiteral("ATENÇÃO"));
+        QCOMPARE(prompter_.shown.first().text, QStringLiteral("Deseja Excluir"));
+        QCOMPARE(payers(), 1);
+        prompter_.answers = {true};
+        screen_->excluir();
+        QCOMPARE(payers(), 0);
+        QCOMPARE(field<QTableView>(screen_.get(), "grid")->model()->rowCount(), 0);
+    }
+
+    void deleteRefusedWhileTitlesAreInCollection() {
+        db_.addPayer(QStringLiteral("ANA"), kCpfValido);
+        const QString cod = db_.value(QStringLiteral("SELECT cod_sacado FROM sacado")).toString();
+        db_.exec(QStringLiteral("INSERT INTO titulo (cod_sacado, cpf_cnpj, status) "
+                                "VALUES (%1, '%2', 'R')")
+                     .arg(cod, kCpfValido));
+        openScreen();
+        prompter_.answers = {true};
+        screen_->excluir();
+        QCOMPARE(prompter_.shown.size(), 1);
+        QCOMPARE(prompter_.shown.first().kind, QStringLiteral("warn"));
+        QVERIFY(prompter_.last().contains(QStringLiteral("Inativo")));
+        QCOMPARE(payers(), 1);
+    }
+
+    void emptyListMessages() {
+        screen_->editar();
+        screen_->excluir();
+        QCOMPARE(prompter_.texts(), (QStringList{QStringLiteral("Não existe Sacados  para Editar!"),
+                                                 QStringLiteral("Não existe Sacados para Excluir")}));
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
+    }
+
+    void aFailedStoreIsShownAndKeepsTheRowInEdit() {
+        db_.failWritesTo(QStringLiteral("sacado"));
+        fillNew(QStringLiteral("ANA"), kCpfValido);
+        screen_->salvar();
+        QCOMPARE(prompter_.shown.size(), 1);
+        QCOMPARE(prompter_.shown.first().kind, QStringLiteral("error"));
+        QVERIFY(prompter_.last().contains(QStringLiteral("falha simulada")));
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Inserting);
+        QCOMPARE(field<QLineEdit>(screen_.get(), "nome_sacado")->text(), QStringLiteral("ANA"));
+    }
+
+    // The postal code fills the address from the service chosen in the
+    // settings, here a stand-in on 127.0.0.1 playing ViaCEP.
+    void postalCodeLookup_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("endereco");
+        QTest::addColumn<QString>("cidade");
+        QTest::addColumn<QString>("estado");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("um endereço") << kViaCepSe << "Praça da Sé"
+                                     << "São Paulo"
+                                     << "SP" << false;
+        QTest::newRow("dois endereços: fica o último")
+            << QByteArray("[" + kViaCepSe + "," + kViaCepRio + "]") << "Avenida Rio Branco"
+            << "Rio de Janeiro"
+            << "RJ" << false;
+        QTest::newRow("não encontrado") << QByteArray(R"({"erro": true})") << "RUA ANTIGA"
+                                        << "CIDADE"
+                                        << "" << true;
+        QTest::newRow("resposta quebrada") << QByteArray("<html>") << "RUA ANTIGA"
+                                           << "CIDADE"
+                                           << "" << true;
+    }
+    void postalCodeLookup() {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, endereco);
+        QFETCH(QString, cidade);
+        QFETCH(QString, estado);
+        QFETCH(bool, message);
+        ServidorHttpTeste server;
+        QVERIFY(server.inicia());
+        server.setResposta({200, "application/json; charset=utf-8", answer, true});
+        QVERIFY(GravaIni("Hambiente", "cbWebServicesCep", "3"));
+        QVERIFY(GravaIni("Hambiente", "UrlWsViaCep", server.url().toString()));
+        fillNew(QStringLiteral("ANA"), kCpfValido);
+        type(screen_.get(), QStringLiteral("endereco"), QStringLiteral("rua antiga"));
+        type(screen_.get(), QStringLiteral("cidade"), QStringLiteral("cidade"));
+        type(screen_.get(), QStringLiteral("cep"), QStringLiteral("01001000"));
+        leave(screen_.get(), QStringLiteral("cep"));
+        QCOMPARE(field<QLabel>(screen_.get(), "cepStatus")->text(), QStringLiteral("Consultando o CEP..."));
+        QTRY_COMPARE(field<QLabel>(screen_.get(), "cepStatus")->text(), QString());
+        QCOMPARE(server.pedidos().size(), 1);
+        QVERIFY(server.pedidos().first().alvo.contains("01001000"));
+        QCOMPARE(field<QLineEdit>(screen_.get(), "endereco")->text(), endereco);
+        QCOMPARE(field<QLineEdit>(screen_.get(), "cidade")->text(), cidade);
+        QCOMPARE(field<TDBEstadoCombo>(screen_.get(), "estado")->estado(), estado);
+        QCOMPARE(prompter_.shown.size(), message ? 1 : 0);
+        // Leaving the field again with the same code asks nothing more.
+        leave(screen_.get(), QStringLiteral("cep"));
+        QTest::qWait(50);
+        QCOMPARE(server.pedidos().size(), 1);
+    }
+
+    void aLateAnswerFillsNothing() {
+        ServidorHttpTeste server;
+        QVERIFY(server.inicia());
+        server.setResposta({200, "application/json", kViaCepSe, false});
+        QVERIFY(GravaIni("Hambiente", "cbWebServicesCep", "3"));
+        QVERIFY(GravaIni("Hambiente", "UrlWsViaCep", server.url().toString()));
+        fillNew(QStringLiteral("ANA"), kCpfValido);
+        type(screen_.get(), QStringLiteral("cep"), QStringLiteral("01001000"));
+        field<QToolButton>(screen_.get(), "btnBuscaCep")->click();
+        QTRY_COMPARE(server.pedidos().size(), 1);
+        // The screen stays usable while the service thinks.
+        type(screen_.get(), QStringLiteral("numero"), QStringLiteral("12"));
+        screen_->cancelar();
+        server.respondeRetidos({200, "application/json", kViaCepSe, true});
+        screen_->incluir();
+        QTest::qWait(100);
+        QCOMPARE(field<QLineEdit>(screen_.get(), "endereco")->text(), QString());
+        QVERIFY(prompter_.shown.isEmpty());
+    }
+
+    void functionKeysFollowThePage() {
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        RegisterActions* a = screen_->actions();
+        QVERIFY(a->incluir()->isEnabled() && a->editar()->isEnabled() && a->excluir()->isEnabled() &&
+                a->sair()->isEnabled());
+        QVERIFY(!a->salvar()->isEnabled() && !a->cancelar()->isEnabled());
+        QTest::keyClick(screen_.get(), Qt::Key_F2);
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Inserting);
+        QVERIFY(!a->incluir()->isEnabled() && !a->sair()->isEnabled());
+        QVERIFY(a->salvar()->isEnabled() && a->cancelar()->isEnabled());
+        // Enter moves to the next field; the name went in capitals.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ana"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("edtCPFCNPJ"));
+        QCOMPARE(field<QLineEdit>(screen_.get(), "nome_sacado")->text(), QStringLiteral("ANA"));
+        QTest::keyClick(screen_.get(), Qt::Key_F7);
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
+        QCOMPARE(payers(), 0);
+    }
+};
+
+QTEST_MAIN(TFCadSacadoTest)
+#include "TFCadSacadoTest.moc"

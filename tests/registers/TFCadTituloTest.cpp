@@ -1,0 +1,346 @@
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include "app/NullableDateEdit.h"
+#include "registers/MoneyEdit.h"
+#include "registers/TFCadTitulo.h"
+#include "support/ScreenDriver.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+const QString kCpfAna = QStringLiteral("52998224725");
+const QString kCnpjLoja = QStringLiteral("11222333000181");
+
+class FixedClock : public boleto::Clock {
+public:
+    boleto::Date today() const override { return *boleto::Date::fromYmd(2026, 3, 10); }
+    int secondsOfDay() const override { return 0; }
+};
+}  // namespace
+
+class TFCadTituloTest : public QObject, private ScreenFixture<TFCadTitulo> {
+    Q_OBJECT
+
+    FixedClock clock_;
+
+    void openScreen() { openWith(nullptr, clock_); }
+    qint64 payerCode(const QString& nome) {
+        return db_.value(QStringLiteral("SELECT cod_sacado FROM sacado WHERE nome_sacado = '%1'").arg(nome))
+            .toLongLong();
+    }
+    int titles() { return db_.value(QStringLiteral("SELECT COUNT(*) FROM titulo")).toInt(); }
+    QGroupBox* group(const char* name) { return field<QGroupBox>(screen_.get(), QString::fromLatin1(name)); }
+    QTableView* grid() { return field<QTableView>(screen_.get(), QStringLiteral("grid")); }
+
+    // A complete duplicata of Ana, ready to save.
+    void fillDuplicata() {
+        screen_->incluir();
+        type(screen_.get(), QStringLiteral("cpf_cnpj"), kCpfAna);
+        leave(screen_.get(), QStringLiteral("cpf_cnpj"));
+        type(screen_.get(), QStringLiteral("num_titulo"), QStringLiteral("123/1"));
+        field<NullableDateEdit>(screen_.get(), "vencimento")->setNullableDate(QDate(2026, 4, 10));
+        type(screen_.get(), QStringLiteral("valor_titulo"), QStringLiteral("1.500,75"));
+        type(screen_.get(), QStringLiteral("nota_fiscal"), QStringLiteral("4567"));
+    }
+
+private slots:
+    void initTestCase_data() { RegisterTestDatabase::addEngineRows(); }
+    void init() {
+        if (!openDatabase()) return;
+        db_.addPayer(QStringLiteral("ANA"), kCpfAna);
+        openScreen();
+    }
+    void cleanup() { closeAll(); }
+
+    void insertStoresTheTitleWithItsPayer() {
+        fillDuplicata();
+        QCOMPARE(field<QComboBox>(screen_.get(), "nome_sacado")->currentText(), QStringLiteral("ANA"));
+        QCOMPARE(field<NullableDateEdit>(screen_.get(), "data_entrada")->nullableDate(), QDate(2026, 3, 10));
+        QVERIFY(!grid()->isEnabled());
+        screen_->salvar();
+        QVERIFY(prompter_.shown.isEmpty());
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
+        QVERIFY(grid()->isEnabled());
+        QCOMPARE(titles(), 1);
+        QCOMPARE(db_.value("SELECT cod_sacado FROM titulo").toLongLong(), payerCode(QStringLiteral("ANA")));
+        QCOMPARE(db_.value("SELECT cpf_cnpj FROM titulo").toString(), kCpfAna);
+        QCOMPARE(db_.value("SELECT status FROM titulo").toString(), QStringLiteral("A"));
+        QCOMPARE(db_.value("SELECT tipo_titulo FROM titulo").toString(), QStringLiteral("DP"));
+        QCOMPARE(db_.value("SELECT remessa FROM titulo").toInt(), 0);
+        QCOMPARE(TDTM::date(db_.value("SELECT data_entrada FROM titulo")), QDate(2026, 3, 10));
+        QCOMPARE(db_.dm().money(db_.value("SELECT valor_titulo FROM titulo")), boleto::Money::fromCents(150075));
+        const QStringList row = [&] {
+            QStringList texts;
+            for (int c = 0; c < grid()->model()->columnCount(); ++c)
+                texts << grid()->model()->index(0, c).data().toString();
+            return texts;
+        }();
+        QCOMPARE(row.mid(1, 8),
+                 (QStringList{"123/1", "Duplicata", "10/03/2026", "10/04/2026", "1.500,75", "ANA", "4567", ""}));
+        // Back to browsing, the duplicata's group is shown but closed.
+        QVERIFY(group("Duplicata")->isVisibleTo(screen_.get()));
+        QVERIFY(!group("Duplicata")->isEnabled());
+        QVERIFY(!group("Titulo")->isEnabled());
+    }
+
+    void kindsSwitchTheGroups_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("duplicata");
+        QTest::addColumn<bool>("cheque");
+        QTest::newRow("NP") << "Nota Promissória"
+                            << "Nº. do Documento" << false << false;
+        QTest::newRow("CH") << "Cheque"
+                            << "Nº. do Cheque" << false << true;
+        QTest::newRow("DP") << "Duplicata"
+                            << "Nº. do Documento" << true << false;
+    }
+    void kindsSwitchTheGroups() {
+        QFETCH(QString, kind);
+        QFETCH(QString, label);
+        QFETCH(bool, duplicata);
+        QFETCH(bool, cheque);
+        screen_->incluir();
+        choose(screen_.get(), QStringLiteral("tipo_titulo"), QStringLiteral("Cheque"));
+        choose(screen_.get(), QStringLiteral("tipo_titulo"), kind);
+        QCOMPARE(field<QLabel>(screen_.get(), "lblNumero")->text(), label);
+        QCOMPARE(group("Duplicata")->isVisibleTo(screen_.get()), duplicata);
+        QCOMPARE(group("Duplicata")->isEnabled(), duplicata);
+        QCOMPARE(group("Cheque")->isVisibleTo(screen_.get()), cheque);
+        QCOMPARE(group("Cheque")->isEnabled(), cheque);
+    }
+
+    void saveChecks_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("clear");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("sem sacado") << "Duplicata"
+                                    << "cpf_cnpj"
+                                    << ""
+                                    << "Informe o Sacado!";
+        QTest::newRow("sem número") << "Duplicata"
+                                    << "num_titulo"
+                                    << ""
+                                    << "Informe o nùmero do Título!";
+        QTest::newRow("cheque sem número") << "Cheque"
+                                           << "num_titulo"
+                                           << ""
+                                           << "Informe o Número do Cheque!";
+        QTest::newRow("sem entrada") << "Duplicata"
+                                     << "data_entrada"
+                                     << ""
+                                     << "Informe a Data de Entrada do Título!";
+        QTest::newRow("sem vencimento") << "Duplicata"
+                                        << "vencimento"
+                                        << ""
+                                        << "Informe o Vencimento do Título!";
+        QTest::newRow("valor zero") << "Duplicata"
+                                    << "valor_titulo"
+                                    << "0,00"
+                                    << "Informe o Valor do Título!";
+        QTest::newRow("valor vazio") << "Duplicata"
+                                     << "valor_titulo"
+                                     << ""
+                                     << "Informe o Valor do Título!";
+        QTest::newRow("valor negativo") << "Duplicata"
+                                        << "valor_titulo"
+                                        << "-10,00"
+                                        << "O Valor do Título deve ser maior que zero!";
+        QTest::newRow("duplicata sem nota") << "Duplicata"
+                                            << "nota_fiscal"
+                                            << ""
+                                            << "Informe a Nota Fiscal!";
+        QTest::newRow("sacado desconhecido") << "Duplicata"
+                                             << "cpf_cnpj" << kCnpjLoja << "Sacado não Localizado";
+    }
+    void saveChecks() {
+        QFETCH(QString, kind);
+        QFETCH(QString, clear);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        fillDuplicata();
+        choose(screen_.get(), QStringLiteral("tipo_titulo"), kind);
+        if (auto* date = screen_->findChild<NullableDateEdit*>(clear)) {
+            date->clear();
+        } else {
+            // Set directly, as a function key would find it: never left.
+            field<QLineEdit>(screen_.get(), clear)->setText(value);
+        }
+        screen_->actions()->salvar()->trigger();
+        QCOMPARE(prompter_.texts(), QStringList{message});
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Inserting);
+        QVERIFY(!grid()->isEnabled());
+        QCOMPARE(titles(), 0);
+        const QString focused = clear == "cpf_cnpj" && value.isEmpty() ? QStringLiteral("nome_sacado") : clear;
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    }
+
+    void aNotaPromissoriaNeedsNoInvoice() {
+        fillDuplicata();
+        choose(screen_.get(), QStringLiteral("tipo_titulo"), QStringLiteral("Nota Promissória"));
+        field<QLineEdit>(screen_.get(), "nota_fiscal")->clear();
+        screen_->salvar();
+        QVERIFY(prompter_.shown.isEmpty());
+        QCOMPARE(db_.value("SELECT tipo_titulo FROM titulo").toString(), QStringLiteral("NP"));
+    }
+
+    void thePayerMustBeOneActivePayer_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("documento");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("desconhecido") << "" << kCnpjLoja << "Sacado não Localizado";
+        QTest::newRow("inativo") << "INSERT INTO sacado (nome_sacado, cpf_cnpj, status) VALUES ('LOJA', "
+                                    "'" +
+                                        kCnpjLoja + "', 'I')"
+                                 << kCnpjLoja << "O Sacado LOJA está Inativo e não pode receber títulos.";
+        QTest::newRow("inválido") << "INSERT INTO sacado (nome_sacado, cpf_cnpj, "
+                                     "status) VALUES ('ERRADO', '52998224724', 'A')"
+                                  << "52998224724"
+                                  << "CPF Inválido";
+    }
+    void thePayerMustBeOneActivePayer() {
+        QFETCH(QString, setup);
+        QFETCH(QString, documento);
+        QFETCH(QString, message);
+        if (!setup.isEmpty()) db_.exec(setup);
+        openScreen();
+        screen_->incluir();
+        type(screen_.get(), QStringLiteral("cpf_cnpj"), documento);
+        leave(screen_.get(), QStringLiteral("cpf_cnpj"));
+        QCOMPARE(prompter_.texts(), QStringList{message});
+        QCOMPARE(field<QLineEdit>(screen_.get(), "cpf_cnpj")->text(), QString());
+    }
+
+    void aDocumentHeldByTwoPayersIsRefused() {
+        db_.addPayer(QStringLiteral("ANA OUTRA"), kCpfAna);
+        openScreen();
+        fillDuplicata();
+        QVERIFY(prompter_.last().startsWith(QStringLiteral("Há mais de um Sacado com este CPF/CNPJ")));
+        QVERIFY(prompter_.last().contains(QStringLiteral("ANA OUTRA")));
+        prompter_.clear();
+        field<QLineEdit>(screen_.get(), "cpf_cnpj")->setText(kCpfAna);
+        screen_->salvar();
+        QVERIFY(prompter_.last().startsWith(QStringLiteral("Há mais de um Sacado com este CPF/CNPJ")));
+        QCOMPARE(titles(), 0);
+    }
+
+    void choosingANameWritesTheDocument() {
+        db_.addPayer(QStringLiteral("BETO"), kCnpjLoja);
+        db_.addPayer(QStringLiteral("CARLA INATIVA"), QStringLiteral("11144477735"), QStringLiteral("I"));
+        openScreen();
+        auto* names = field<QComboBox>(screen_.get(), "nome_sacado");
+        // Active payers only, by name.
+        QCOMPARE(names->count(), 2);
+        QCOMPARE(names->itemText(0), QStringLiteral("ANA"));
+        screen_->incluir();
+        choose(screen_.get(), QStringLiteral("nome_sacado"), QStringLiteral("BETO"));
+        QCOMPARE(field<QLineEdit>(screen_.get(), "cpf_cnpj")->text(), kCnpjLoja);
+    }
+
+    void editCancelAndDelete() {
+        fillDuplicata();
+        screen_->salvar();
+        screen_->editar();
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
+        QVERIFY(group("Titulo")->isEnabled() && group("Sacado")->isEnabled() && group("Duplicata")->isEnabled());
+        type(screen_.get(), QStringLiteral("num_titulo"), QStringLiteral("999"));
+        screen_->cancelar();
+        QCOMPARE(db_.value("SELECT num_titulo FROM titulo").toString(), QStringLiteral("123/1"));
+        QCOMPARE(field<QLineEdit>(screen_.get(), "num_titulo")->text(), QStringLiteral("123/1"));
+        screen_->editar();
+        type(screen_.get(), QStringLiteral("num_titulo"), QStringLiteral("999"));
+        screen_->salvar();
+        QCOMPARE(db_.value("SELECT num_titulo FROM titulo").toString(), QStringLiteral("999"));
+        prompter_.answers = {false};
+        screen_->excluir();
+        QCOMPARE(prompter_.shown.last().title, QStringLiteral("ATENÇÃO"));
+        QCOMPARE(prompter_.last(), QStringLiteral("Deseja Excluir"));
+        QCOMPARE(titles(), 1);
+        prompter_.answers = {true};
+        screen_->excluirDaLista();
+        QCOMPARE(titles(), 0);
+        prompter_.clear();
+        screen_->editar();
+        screen_->excluir();
+        screen_->excluirDaLista();
+        QCOMPARE(prompter_.texts(), (QStringList{QStringLiteral("Não Existe Títulos  para Editar!"),
+                                                 QStringLiteral("Não Existe Títulos  para Excluir!"),
+                                                 QStringLiteral("Não Existe Títulos  para Excluir!")}));
+    }
+
+    void onlyOpenTitlesAreListedAndTheLastIsSelected() {
+        const QString payer = QString::number(payerCode(QStringLiteral("ANA")));
+        for (const char* status : {"A", "R", "E", "A"})
+            db_.exec(QStringLiteral("INSERT INTO titulo (num_titulo, tipo_titulo, "
+                                    "cod_sacado, cpf_cnpj, status) "
+                                    "VALUES ('%1', 'CH', %2, '%3', '%1')")
+                         .arg(QLatin1String(status), payer, kCpfAna));
+        openScreen();
+        QCOMPARE(grid()->model()->rowCount(), 2);
+        QCOMPARE(grid()->currentIndex().row(), 1);
+        // Browsing shows the selected title's group, closed.
+        QVERIFY(group("Cheque")->isVisibleTo(screen_.get()));
+        QVERIFY(!group("Cheque")->isEnabled());
+        QCOMPARE(field<QLabel>(screen_.get(), "lblNumero")->text(), QStringLiteral("Nº. do Cheque"));
+    }
+
+    void functionKeys() {
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        RegisterActions* a = screen_->actions();
+        QCOMPARE(a->salvar()->text(), QStringLiteral("F5-Salvar"));
+        QCOMPARE(a->sair()->text(), QStringLiteral("F7-Sair"));
+        // F5 while browsing does nothing.
+        QTest::keyClick(screen_.get(), Qt::Key_F5);
+        QVERIFY(prompter_.shown.isEmpty());
+        QTest::keyClick(screen_.get(), Qt::Key_F2);
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Inserting);
+        QVERIFY(a->sair()->isEnabled());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cpf_cnpj"));
+        QTest::keyClick(screen_.get(), Qt::Key_F6);
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
+    }
+
+    void salvarNaListaAsksFirst() {
+        fillDuplicata();
+        prompter_.clear();
+        prompter_.answers = {false};
+        screen_->salvarNaLista();
+        QCOMPARE(prompter_.last(), QStringLiteral("Deseja Salvar"));
+        QCOMPARE(titles(), 0);
+        prompter_.answers = {true};
+        screen_->salvarNaLista();
+        QCOMPARE(titles(), 1);
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
+    }
+
+    void aFailedStoreIsShownAndKeepsTheTitleInEdit() {
+        db_.failWritesTo(QStringLiteral("titulo"));
+        fillDuplicata();
+        screen_->salvar();
+        QCOMPARE(prompter_.shown.size(), 1);
+        QCOMPARE(prompter_.shown.first().kind, QStringLiteral("error"));
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Inserting);
+        QCOMPARE(field<QLineEdit>(screen_.get(), "num_titulo")->text(), QStringLiteral("123/1"));
+        QVERIFY(!grid()->isEnabled());
+    }
+
+    void duplicatasNeedADuplicata() {
+        db_.exec(QStringLiteral("INSERT INTO titulo (num_titulo, tipo_titulo, "
+                                "cpf_cnpj, status) VALUES ('1', 'NP', '%1', 'A')")
+                     .arg(kCpfAna));
+        openScreen();
+        screen_->imprimirDuplicatas();
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Selecione uma Duplicata para gerar a impressão")});
+    }
+};
+
+QTEST_MAIN(TFCadTituloTest)
+#include "TFCadTituloTest.moc"
