@@ -4,8 +4,11 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/setup.sh"
-"$top/scripts/build.sh"
-build="${COBRANTEX_BUILD_DIR:-$top/build}"
+# The tests get their own unoptimised build without debug information: it
+# compiles in about half the time, and the tests do not need the speed.
+export COBRANTEX_BUILD_DIR="${COBRANTEX_BUILD_DIR:-$top/build-test}"
+CMAKE_BUILD_TYPE=Debug "$top/scripts/build.sh" -DCMAKE_CXX_FLAGS_DEBUG=-O0
+build="$COBRANTEX_BUILD_DIR"
 
 pgdir="$(mktemp -d /tmp/cobrantex-pg.XXXXXX)"
 pgport="${COBRANTEX_PG_PORT:-55432}"
