@@ -1,5 +1,7 @@
 #include "export/TitulosConsultaModel.h"
 
+#include "registers/RegisterChoices.h"
+
 namespace {
 
 QString dataBrasileira(const QDate& d) {
@@ -40,13 +42,6 @@ int TitulosConsultaModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : TotalColunas;
 }
 
-QString TitulosConsultaModel::nomeTipo(const QString& codigo) {
-    if (codigo == QLatin1String("CH")) return QStringLiteral("Cheque");
-    if (codigo == QLatin1String("DP")) return QStringLiteral("Duplicata");
-    if (codigo == QLatin1String("NP")) return QStringLiteral("Nota Promissória");
-    return codigo;
-}
-
 QVariant TitulosConsultaModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= titulos_.size()) return {};
     const TituloEmAberto& t = titulos_[index.row()];
@@ -58,7 +53,7 @@ QVariant TitulosConsultaModel::data(const QModelIndex& index, int role) const {
         case NumTitulo:
             return t.numTitulo;
         case Tipo:
-            return nomeTipo(t.tipoTitulo);
+            return RegisterChoices::tipoTitulo().shownFor(t.tipoTitulo);
         case DataEntrada:
             return dataBrasileira(t.dataEntrada);
         case Vencimento:

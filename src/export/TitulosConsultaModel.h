@@ -46,9 +46,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // "Cheque", "Duplicata" or "Nota Promissória"; another code as it is.
-    static QString nomeTipo(const QString& codigo);
-
 private:
     QVector<TituloEmAberto> titulos_;
 };
