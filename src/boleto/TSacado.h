@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Enumeracoes.h"
@@ -29,18 +30,37 @@ class TSacadoAvalista : public TDadosPessoa {
     BOLETO_PROPRIEDADE(std::string, InscricaoNr, inscricaoNr_)
 };
 
-// The payer of a title.
+// The payer of a title. The guarantor is allocated on the first write: most
+// titles (every title read from a return) have none, and it is a fifth of
+// a title's size.
 class TSacado : public TDadosPessoa {
 public:
-    TSacadoAvalista& SacadoAvalista() { return sacadoAvalista_; }
-    const TSacadoAvalista& SacadoAvalista() const { return sacadoAvalista_; }
-    const std::string& Avalista() const { return sacadoAvalista_.NomeAvalista(); }
-    void setAvalista(const std::string& nome) { sacadoAvalista_.setNomeAvalista(nome); }
+    TSacado() = default;
+    TSacado(const TSacado& outro) : TDadosPessoa(outro), nomeSacado_(outro.nomeSacado_) {
+        if (outro.sacadoAvalista_) sacadoAvalista_ = std::make_unique<TSacadoAvalista>(*outro.sacadoAvalista_);
+    }
+    TSacado& operator=(const TSacado& outro) {
+        if (this != &outro) *this = TSacado(outro);
+        return *this;
+    }
+    TSacado(TSacado&&) noexcept = default;
+    TSacado& operator=(TSacado&&) noexcept = default;
+
+    TSacadoAvalista& SacadoAvalista() {
+        if (!sacadoAvalista_) sacadoAvalista_ = std::make_unique<TSacadoAvalista>();
+        return *sacadoAvalista_;
+    }
+    const TSacadoAvalista& SacadoAvalista() const {
+        static const TSacadoAvalista nenhum;
+        return sacadoAvalista_ ? *sacadoAvalista_ : nenhum;
+    }
+    const std::string& Avalista() const { return SacadoAvalista().NomeAvalista(); }
+    void setAvalista(const std::string& nome) { SacadoAvalista().setNomeAvalista(nome); }
 
     BOLETO_PROPRIEDADE(std::string, NomeSacado, nomeSacado_)
 
 private:
-    TSacadoAvalista sacadoAvalista_;
+    std::unique_ptr<TSacadoAvalista> sacadoAvalista_;
 };
 
 }  // namespace boleto

@@ -17,6 +17,26 @@ bool codigoAceito(const std::string& valor, const std::string& aceitos) {
 
 }  // namespace
 
+const TTituloRaros& TTituloRaros::Vazios() {
+    static const TTituloRaros vazios;
+    return vazios;
+}
+
+TTituloRaros& TTitulo::RarosParaEscrita() {
+    if (!raros_) raros_ = std::make_unique<TTituloRaros>();
+    return *raros_;
+}
+
+TSacado& TTitulo::Sacado() {
+    if (!sacado_) sacado_ = std::make_unique<TSacado>();
+    return *sacado_;
+}
+
+const TSacado& TTitulo::Sacado() const {
+    static const TSacado nenhum;
+    return sacado_ ? *sacado_ : nenhum;
+}
+
 TTitulo::TTitulo(TBoleto& boleto) : boleto_(&boleto) {
     localPagamento_ = boleto.Banco().LocalPagamento();
     especieDoc_ = "DM";

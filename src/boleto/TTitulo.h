@@ -35,6 +35,56 @@ class TDadosNFe {
 
 using TListadeNFes = std::vector<std::unique_ptr<TDadosNFe>>;
 
+// What most titles never fill (print texts, rarely used bank fields): kept
+// apart and allocated on the first write, so that the 100,000 titles of a
+// return file do not each carry these empty strings and lists.
+struct TTituloRaros {
+    std::string instrucao1_;
+    std::string instrucao2_;
+    std::string instrucao3_;
+    std::string nossoNumeroCorrespondente_;
+    std::string usoBanco_;
+    std::string especieMod_;
+    std::string codigoLiquidacao_;
+    std::string codigoLiquidacaoDescricao_;
+    std::string arquivoLogoEmp_;
+    std::string competencia_;
+    std::string referencia_;
+    std::string versao_;
+    std::string textoLivre_;
+    TStringList mensagem_;
+    TStringList informativo_;
+    TStringList instrucoes_;
+    TStringList detalhamento_;
+
+    // What an unwritten title reads.
+    static const TTituloRaros& Vazios();
+};
+
+// A property or string list that lives in TTituloRaros: reading an unwritten
+// one gives the empty value without allocating; writing allocates the block.
+#define TITULO_PROPRIEDADE_RARA(Tipo, Nome, campo) \
+public:                                            \
+    const Tipo& Nome() const {                     \
+        return Raros().campo;                      \
+    }                                              \
+    void set##Nome(const Tipo& valor) {            \
+        RarosParaEscrita().campo = valor;          \
+    }                                              \
+                                                   \
+private:
+
+#define TITULO_LISTA_RARA(Nome, campo)   \
+public:                                  \
+    TStringList& Nome() {                \
+        return RarosParaEscrita().campo; \
+    }                                    \
+    const TStringList& Nome() const {    \
+        return Raros().campo;            \
+    }                                    \
+                                         \
+private:
+
 // One title (one boleto). Made by TBoleto::CriarTituloNaLista, which takes
 // some defaults from the bank and beneficiary of that moment; the list owns it.
 class TTitulo {
@@ -98,8 +148,10 @@ public:
 
     const std::string& LinhaDigitada() const { return linhaDigitada_; }
 
-    TSacado& Sacado() { return sacado_; }
-    const TSacado& Sacado() const { return sacado_; }
+    // The payer is allocated on the first change: a title read from a CNAB
+    // 400 return has none, and an empty payer is a third of a title.
+    TSacado& Sacado();
+    const TSacado& Sacado() const;
     TOcorrencia& OcorrenciaOriginal() { return ocorrencia_; }
     const TOcorrencia& OcorrenciaOriginal() const { return ocorrencia_; }
     TTituloLiquidacao& Liquidacao() { return liquidacao_; }
@@ -118,26 +170,26 @@ public:
     BOLETO_PROPRIEDADE(std::string, EspecieDoc, especieDoc_)
     BOLETO_PROPRIEDADE(TAceiteTitulo, Aceite, aceite_)
     BOLETO_PROPRIEDADE(Date, DataProcessamento, dataProcessamento_)
-    BOLETO_PROPRIEDADE(std::string, NossoNumeroCorrespondente, nossoNumeroCorrespondente_)
-    BOLETO_PROPRIEDADE(std::string, UsoBanco, usoBanco_)
+    TITULO_PROPRIEDADE_RARA(std::string, NossoNumeroCorrespondente, nossoNumeroCorrespondente_)
+    TITULO_PROPRIEDADE_RARA(std::string, UsoBanco, usoBanco_)
     BOLETO_PROPRIEDADE(TCarteiraEnvio, CarteiraEnvio, carteiraEnvio_)
     BOLETO_PROPRIEDADE(TCodigoDesconto, CodigoDesconto, codigoDesconto_)
     BOLETO_PROPRIEDADE(TCodigoJuros, CodigoMoraJuros, codigoMoraJuros_)
     BOLETO_PROPRIEDADE(TCodigoMulta, CodigoMulta, codigoMulta_)
     BOLETO_PROPRIEDADE(TCodigoNegativacao, CodigoNegativacao, codigoNegativacao_)
-    BOLETO_PROPRIEDADE(std::string, EspecieMod, especieMod_)
-    BOLETO_LISTA(Mensagem, mensagem_)
-    BOLETO_LISTA(Informativo, informativo_)
-    BOLETO_LISTA(Instrucoes, instrucoes_)
-    BOLETO_PROPRIEDADE(std::string, Instrucao1, instrucao1_)
-    BOLETO_PROPRIEDADE(std::string, Instrucao2, instrucao2_)
-    BOLETO_PROPRIEDADE(std::string, Instrucao3, instrucao3_)
-    BOLETO_PROPRIEDADE(std::string, CodigoLiquidacao, codigoLiquidacao_)
-    BOLETO_PROPRIEDADE(std::string, CodigoLiquidacaoDescricao, codigoLiquidacaoDescricao_)
-    BOLETO_LISTA(Detalhamento, detalhamento_)
+    TITULO_PROPRIEDADE_RARA(std::string, EspecieMod, especieMod_)
+    TITULO_LISTA_RARA(Mensagem, mensagem_)
+    TITULO_LISTA_RARA(Informativo, informativo_)
+    TITULO_LISTA_RARA(Instrucoes, instrucoes_)
+    TITULO_PROPRIEDADE_RARA(std::string, Instrucao1, instrucao1_)
+    TITULO_PROPRIEDADE_RARA(std::string, Instrucao2, instrucao2_)
+    TITULO_PROPRIEDADE_RARA(std::string, Instrucao3, instrucao3_)
+    TITULO_PROPRIEDADE_RARA(std::string, CodigoLiquidacao, codigoLiquidacao_)
+    TITULO_PROPRIEDADE_RARA(std::string, CodigoLiquidacaoDescricao, codigoLiquidacaoDescricao_)
+    TITULO_LISTA_RARA(Detalhamento, detalhamento_)
     BOLETO_PROPRIEDADE(bool, Verso, verso_)
-    BOLETO_PROPRIEDADE(std::string, ArquivoLogoEmp, arquivoLogoEmp_)
-    BOLETO_PROPRIEDADE(std::string, Competencia, competencia_)
+    TITULO_PROPRIEDADE_RARA(std::string, ArquivoLogoEmp, arquivoLogoEmp_)
+    TITULO_PROPRIEDADE_RARA(std::string, Competencia, competencia_)
     BOLETO_PROPRIEDADE(TTipoDesconto, TipoDesconto, tipoDesconto_)
     BOLETO_PROPRIEDADE(TTipoDesconto, TipoDesconto2, tipoDesconto2_)
     BOLETO_LISTA(MotivoRejeicaoComando, motivoRejeicaoComando_)
@@ -161,15 +213,15 @@ public:
     BOLETO_PROPRIEDADE(Money, ValorOutrosCreditos, valorOutrosCreditos_)
     BOLETO_PROPRIEDADE(Money, ValorPago, valorPago_)
     BOLETO_PROPRIEDADE(Money, ValorRecebido, valorRecebido_)
-    BOLETO_PROPRIEDADE(std::string, Referencia, referencia_)
-    BOLETO_PROPRIEDADE(std::string, Versao, versao_)
+    TITULO_PROPRIEDADE_RARA(std::string, Referencia, referencia_)
+    TITULO_PROPRIEDADE_RARA(std::string, Versao, versao_)
     BOLETO_PROPRIEDADE(std::string, SeuNumero, seuNumero_)
     // The fine as a percentage with four decimals, or an amount when
     // MultaValorFixo is set; exact, never a binary fraction.
     BOLETO_PROPRIEDADE(Money, PercentualMulta, percentualMulta_)
     BOLETO_PROPRIEDADE(bool, MultaValorFixo, multaValorFixo_)
     BOLETO_PROPRIEDADE(Money, ValorDescontoAntDia, valorDescontoAntDia_)
-    BOLETO_PROPRIEDADE(std::string, TextoLivre, textoLivre_)
+    TITULO_PROPRIEDADE_RARA(std::string, TextoLivre, textoLivre_)
     BOLETO_PROPRIEDADE(TTipoImpressao, TipoImpressao, tipoImpressao_)
     BOLETO_PROPRIEDADE(TCaracTitulo, CaracTitulo, caracTitulo_)
     BOLETO_PROPRIEDADE(TTipo_Pagamento, TipoPagamento, tipoPagamento_)
@@ -181,6 +233,9 @@ public:
     BOLETO_PROPRIEDADE(Money, PercentualMaxPagamento, percentualMaxPagamento_)
 
 private:
+    const TTituloRaros& Raros() const { return raros_ ? *raros_ : TTituloRaros::Vazios(); }
+    TTituloRaros& RarosParaEscrita();
+
     TBoleto* boleto_;
     Date vencimento_;
     std::string nossoNumero_;
@@ -193,10 +248,11 @@ private:
     std::string codigoMora_;
     std::string codigoGeracao_ = "2";
     std::string linhaDigitada_;
-    TSacado sacado_;
+    std::unique_ptr<TSacado> sacado_;
     TOcorrencia ocorrencia_{*this};
     TTituloLiquidacao liquidacao_;
     TListadeNFes nfes_;
+    std::unique_ptr<TTituloRaros> raros_;
 };
 
 }  // namespace boleto

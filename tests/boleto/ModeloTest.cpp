@@ -127,6 +127,43 @@ TEST(TTitulo, PadroesNaCriacao) {
     EXPECT_EQ(c.boleto.ListadeBoletos().Count(), 1);
 }
 
+// The payer, the guarantor and the rarely used fields are allocated on the
+// first write; an unwritten title reads them empty, and what one title
+// writes never shows in another (nor in a copy of the payer).
+TEST(TTitulo, PartesSobDemandaSaoDeCadaTitulo) {
+    Cenario c;
+    TTitulo& escrito = c.boleto.CriarTituloNaLista();
+    const TTitulo& intocado = c.boleto.CriarTituloNaLista();
+    EXPECT_EQ(intocado.Sacado().NomeSacado(), "");
+    EXPECT_EQ(intocado.Sacado().Avalista(), "");
+    EXPECT_EQ(intocado.Instrucao1(), "");
+    EXPECT_TRUE(intocado.Mensagem().empty());
+
+    escrito.Sacado().setNomeSacado("MARIA");
+    escrito.Sacado().setAvalista("JOAO");
+    escrito.Sacado().SacadoAvalista().setCNPJCPF("12345678909");
+    escrito.setInstrucao1("01");
+    escrito.Mensagem().push_back("NAO RECEBER APOS O VENCIMENTO");
+
+    const TTitulo& lido = escrito;
+    EXPECT_EQ(lido.Sacado().NomeSacado(), "MARIA");
+    EXPECT_EQ(lido.Sacado().SacadoAvalista().NomeAvalista(), "JOAO");
+    EXPECT_EQ(lido.Sacado().SacadoAvalista().CNPJCPF(), "12345678909");
+    EXPECT_EQ(lido.Instrucao1(), "01");
+    EXPECT_EQ(lido.Mensagem(), TStringList{"NAO RECEBER APOS O VENCIMENTO"});
+    EXPECT_EQ(intocado.Sacado().NomeSacado(), "");
+    EXPECT_EQ(intocado.Sacado().Avalista(), "");
+    EXPECT_EQ(intocado.Instrucao1(), "");
+    EXPECT_TRUE(intocado.Mensagem().empty());
+
+    TSacado copia = escrito.Sacado();
+    copia.setAvalista("OUTRO");
+    EXPECT_EQ(escrito.Sacado().Avalista(), "JOAO");
+    copia = intocado.Sacado();
+    EXPECT_EQ(copia.Avalista(), "");
+    EXPECT_EQ(escrito.Sacado().Avalista(), "JOAO");
+}
+
 TEST(TTitulo, NossoNumeroSoDigitosNoTamanhoDoBanco) {
     Cenario c;
     TTitulo& t = c.boleto.CriarTituloNaLista();
