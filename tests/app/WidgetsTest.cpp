@@ -15,17 +15,6 @@
 #include "support/KeyboardInput.h"
 #include "support/ModalCatcher.h"
 
-// QTest::keyClicks takes ASCII only; accented letters go as key events
-// carrying their text.
-void typeText(QWidget* w, const QString& text) {
-    for (QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(w, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 class WidgetsTest : public QObject {
     Q_OBJECT
 private slots:
