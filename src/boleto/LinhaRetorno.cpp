@@ -50,19 +50,38 @@ Money LinhaRetorno::valor(int posicao, int tamanho, std::string_view campo) cons
     return Money::fromCents(inteiroObrigatorio(posicao, tamanho, campo));
 }
 
-Date LinhaRetorno::data6(int posicao) const {
-    const auto v = inteiro(posicao, 6);
-    if (!v || *v == 0 || bruto(posicao, 6).size() != 6) return {};
-    const int d = static_cast<int>(*v / 10000), m = static_cast<int>(*v / 100 % 100), a = static_cast<int>(*v % 100);
-    return Date::fromYmd(2000 + a, m, d).value_or(Date{});
+namespace {
+
+bool zerosOuBrancos(std::string_view b) {
+    for (char c : b)
+        if (c != '0' && c != ' ') return false;
+    return true;
 }
 
-Date LinhaRetorno::data8(int posicao) const {
-    const auto v = inteiro(posicao, 8);
-    if (!v || *v == 0 || bruto(posicao, 8).size() != 8) return {};
-    const int d = static_cast<int>(*v / 1000000), m = static_cast<int>(*v / 10000 % 100),
-              a = static_cast<int>(*v % 10000);
-    return Date::fromYmd(a, m, d).value_or(Date{});
+}  // namespace
+
+Date LinhaRetorno::data6(int posicao, std::string_view campo) const {
+    const std::string_view b = bruto(posicao, 6);
+    if (zerosOuBrancos(b)) return {};
+    const auto v = InteiroDe(b);
+    if (v && b.size() == 6 && b.find(' ') == std::string_view::npos) {
+        const int d = static_cast<int>(*v / 10000), m = static_cast<int>(*v / 100 % 100),
+                  a = static_cast<int>(*v % 100);
+        if (const auto data = Date::fromYmd(2000 + a, m, d)) return *data;
+    }
+    throw EBoleto(mensagens::dataInvalidaNaLinha(numero_, posicao, 6, campo, cp1252ToUtf8(b)));
+}
+
+Date LinhaRetorno::data8(int posicao, std::string_view campo) const {
+    const std::string_view b = bruto(posicao, 8);
+    if (zerosOuBrancos(b)) return {};
+    const auto v = InteiroDe(b);
+    if (v && b.size() == 8 && b.find(' ') == std::string_view::npos) {
+        const int d = static_cast<int>(*v / 1000000), m = static_cast<int>(*v / 10000 % 100),
+                  a = static_cast<int>(*v % 10000);
+        if (const auto data = Date::fromYmd(a, m, d)) return *data;
+    }
+    throw EBoleto(mensagens::dataInvalidaNaLinha(numero_, posicao, 8, campo, cp1252ToUtf8(b)));
 }
 
 }  // namespace boleto

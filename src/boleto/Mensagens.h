@@ -140,6 +140,48 @@ inline constexpr std::string_view kOcorrenciaNaoCatalogada = "Ocorrência não c
 inline constexpr std::string_view kMotivoInvalido = "Motivo inválido";
 inline constexpr std::string_view kSemMotivo = "Sem Motivo";
 
+// Checks of a whole return file: each names the line and what is wrong, and
+// ends with the same advice, since the file as a whole cannot be trusted.
+inline constexpr std::string_view kPecaNovoArquivo =
+    " O arquivo foi alterado ou corrompido; peça ao banco um novo arquivo.";
+inline std::string retornoRecusado(int linha, std::string_view motivo) {
+    return "Linha " + std::to_string(linha) + " do arquivo de retorno: " + std::string(motivo) + "." +
+           std::string(kPecaNovoArquivo);
+}
+inline std::string linhaDeslocada(int linha, std::size_t tamanho, int esperado) {
+    return retornoRecusado(linha, "tem " + std::to_string(tamanho) + " posições em vez de " + std::to_string(esperado) +
+                                      " e termina em branco (uma coluna a menos)");
+}
+inline std::string sequenciaErrada(int linha, std::string_view lido, long long esperado) {
+    return retornoRecusado(linha, "número sequencial \"" + std::string(lido) + "\" onde se esperava " +
+                                      std::to_string(esperado) + " (linha apagada, repetida, trocada ou deslocada)");
+}
+inline std::string registroForaDeLugar(int linha, std::string_view qual) {
+    return retornoRecusado(linha, std::string(qual));
+}
+inline std::string contagemDoTrailer(int linha, std::string_view campo, std::string_view lido, long long contado) {
+    return retornoRecusado(linha, std::string(campo) + " informa \"" + std::string(lido) + "\" mas o arquivo tem " +
+                                      std::to_string(contado));
+}
+inline std::string totalDoTrailer(int linha, std::string_view informado, std::string_view somado) {
+    return retornoRecusado(linha, "o total informado no trailer (R$ " + std::string(informado) +
+                                      ") difere da soma dos títulos (R$ " + std::string(somado) + ")");
+}
+inline std::string dataInvalidaNaLinha(int linha, int posicao, int tamanho, std::string_view campo,
+                                       std::string_view lido) {
+    return "Linha " + std::to_string(linha) + " do arquivo de retorno, posições " + std::to_string(posicao) + " a " +
+           std::to_string(posicao + tamanho - 1) + " (" + std::string(campo) + "): data inválida \"" +
+           std::string(lido) + "\"";
+}
+inline std::string sequenciaRemessaErrada(int registro, std::string_view escrito, long long esperado) {
+    return "Registro " + std::to_string(registro) + " da remessa: numeração \"" + std::string(escrito) +
+           "\" onde se esperava " + std::to_string(esperado) +
+           " (o leiaute do banco numerou os segmentos do lote fora de ordem)";
+}
+inline std::string semLeiauteRetorno(int numeroBanco) {
+    return "o banco " + std::to_string(numeroBanco) + " não tem leiaute de retorno";
+}
+
 }  // namespace boleto::mensagens
 
 namespace boleto::mensagens {

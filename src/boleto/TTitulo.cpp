@@ -37,6 +37,12 @@ const TSacado& TTitulo::Sacado() const {
     return sacado_ ? *sacado_ : nenhum;
 }
 
+std::string TTitulo::CodigoLiquidacaoDescricao() const {
+    const std::string& definida = Raros().codigoLiquidacaoDescricao_;
+    if (!definida.empty() || codigoLiquidacao_.empty()) return definida;
+    return boleto_->Banco().BancoClass().DescricaoCanalLiquidacao(codigoLiquidacao_);
+}
+
 TTitulo::TTitulo(TBoleto& boleto) : boleto_(&boleto) {
     localPagamento_ = boleto.Banco().LocalPagamento();
     especieDoc_ = "DM";

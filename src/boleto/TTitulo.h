@@ -45,7 +45,6 @@ struct TTituloRaros {
     std::string nossoNumeroCorrespondente_;
     std::string usoBanco_;
     std::string especieMod_;
-    std::string codigoLiquidacao_;
     std::string codigoLiquidacaoDescricao_;
     std::string arquivoLogoEmp_;
     std::string competencia_;
@@ -184,8 +183,14 @@ public:
     TITULO_PROPRIEDADE_RARA(std::string, Instrucao1, instrucao1_)
     TITULO_PROPRIEDADE_RARA(std::string, Instrucao2, instrucao2_)
     TITULO_PROPRIEDADE_RARA(std::string, Instrucao3, instrucao3_)
-    TITULO_PROPRIEDADE_RARA(std::string, CodigoLiquidacao, codigoLiquidacao_)
-    TITULO_PROPRIEDADE_RARA(std::string, CodigoLiquidacaoDescricao, codigoLiquidacaoDescricao_)
+    // How the title was paid, as the return's code; its text comes from the
+    // current bank's channel table unless one was set.
+    BOLETO_PROPRIEDADE(std::string, CodigoLiquidacao, codigoLiquidacao_)
+public:
+    std::string CodigoLiquidacaoDescricao() const;
+    void setCodigoLiquidacaoDescricao(const std::string& valor) {
+        RarosParaEscrita().codigoLiquidacaoDescricao_ = valor;
+    }
     TITULO_LISTA_RARA(Detalhamento, detalhamento_)
     BOLETO_PROPRIEDADE(bool, Verso, verso_)
     TITULO_PROPRIEDADE_RARA(std::string, ArquivoLogoEmp, arquivoLogoEmp_)

@@ -12,8 +12,8 @@
 
 #include "ItauCenario.h"
 #include "boleto/ArquivoRetorno.h"
-#include "boleto/LeitorRetorno.h"
 #include "boleto/EBoleto.h"
+#include "boleto/LeitorRetorno.h"
 #include "boleto/Texto.h"
 
 using namespace boleto;
@@ -291,7 +291,7 @@ TEST(ItauRetornoInvalido, DetalheCortado) {
     Cenario c;
     const std::string erro = mensagemDoErro(c, bytes);
     EXPECT_NE(erro.find("Linha 2"), std::string::npos) << erro;
-    EXPECT_NE(erro.find("incompleta"), std::string::npos) << erro;
+    EXPECT_NE(erro.find("200 posições"), std::string::npos) << erro;
     EXPECT_EQ(c.boleto.ListadeBoletos().Count(), 0);
 }
 
