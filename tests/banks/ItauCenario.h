@@ -23,6 +23,10 @@ inline std::string lerArquivo(const std::string& caminho) {
 }
 
 // A file of this folder's fixtures (tests/banks/data/341).
+#ifndef ITAU_DADOS
+#define ITAU_DADOS BANCO_DADOS
+#endif
+
 inline std::string dados(const std::string& nome) {
     return std::string(ITAU_DADOS) + "/" + nome;
 }

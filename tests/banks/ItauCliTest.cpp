@@ -81,10 +81,9 @@ TEST_F(ItauCli, RemessasCnab400ECnab240) {
 // occurrence and its text.
 TEST_F(ItauCli, RetornoDeCadaArquivo) {
     std::vector<fs::path> arquivos = {dados("retorno-ocorrencias-400.ret"), dados("retorno-240.ret")};
-#ifdef ITAU_FIXTURES
-    for (const auto& e : fs::directory_iterator(fs::path(ITAU_FIXTURES) / "peer-returns" / "341"))
-        if (e.path().filename().string().find("remessa") == std::string::npos) arquivos.push_back(e.path());
-#endif
+    if (const fs::path pasta = fs::path(BANCO_FIXTURES) / "peer-returns" / "341"; fs::is_directory(pasta))
+        for (const auto& e : fs::directory_iterator(pasta))
+            if (e.path().filename().string().find("remessa") == std::string::npos) arquivos.push_back(e.path());
     for (const fs::path& arquivo : arquivos) {
         SCOPED_TRACE(arquivo.filename().string());
         const Resultado r = executar({"retorno", arquivo.string(), "--le-cedente"});

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "BancoReal.h"
 #include "ItauCenario.h"
 #include "boleto/ArquivoRetorno.h"
 #include "boleto/EBoleto.h"
@@ -33,27 +34,6 @@ std::string mensagemDoErro(Cenario& c, const std::string& bytes) {
         return e.what();
     }
     return "(aceito)";
-}
-
-// Folder of the shared fixtures that holds the bank's real return files, or
-// "" when this machine has none.
-std::string raizFixtures() {
-    const char* env = std::getenv("COBRANTEX_FIXTURES");
-    if (env && std::filesystem::exists(std::string(env) + "/peer-returns/341")) return env;
-#ifdef ITAU_FIXTURES
-    return ITAU_FIXTURES;
-#else
-    return {};
-#endif
-}
-
-struct Motivos {
-    std::vector<std::string> codigos;
-    std::vector<std::string> textos;
-};
-
-Motivos motivos(const TTitulo& t) {
-    return {t.MotivoRejeicaoComando(), t.DescricaoMotivoRejeicaoComando()};
 }
 
 // ---------------------------------------------------------------- own CNAB 400
@@ -194,8 +174,8 @@ struct ArquivoReal {
 };
 
 TEST(ItauRetornoReal, ArquivosDoBancoSaoLidos) {
-    const std::string raiz = raizFixtures();
-    if (raiz.empty()) GTEST_SKIP() << "sem os arquivos reais (COBRANTEX_FIXTURES)";
+    BANCO_EXIGE_ARQUIVOS_REAIS();
+    const std::string pasta = banco_teste::pastaArquivosReais().string();
     const ArquivoReal arquivos[] = {
         {"341-cnab400-brcobranca-CNAB400ITAU.RET", 52, {{"06", 51}, {"09", 1}}},
         {"341-cnab400-cnabphp-retorno-cnab400-itau.ret", 4, {{"06", 3}, {"25", 1}}},
@@ -208,7 +188,7 @@ TEST(ItauRetornoReal, ArquivosDoBancoSaoLidos) {
         SCOPED_TRACE(a.nome);
         Cenario c;
         c.boleto.setLeCedenteRetorno(true);
-        c.boleto.setNomeArqRetorno(raiz + "/peer-returns/341/" + a.nome);
+        c.boleto.setNomeArqRetorno(pasta + "/" + a.nome);
         ASSERT_NO_THROW(c.boleto.LerRetorno());
         EXPECT_EQ(c.boleto.Banco().TipoCobranca(), cobItau);
         ASSERT_EQ(c.boleto.ListadeBoletos().Count(), a.titulos);
@@ -227,11 +207,11 @@ TEST(ItauRetornoReal, ArquivosDoBancoSaoLidos) {
 }
 
 TEST(ItauRetornoReal, TituloRejeitadoTrazOsMotivos) {
-    const std::string raiz = raizFixtures();
-    if (raiz.empty()) GTEST_SKIP() << "sem os arquivos reais (COBRANTEX_FIXTURES)";
+    BANCO_EXIGE_ARQUIVOS_REAIS();
+    const std::string pasta = banco_teste::pastaArquivosReais().string();
     Cenario c;
     c.boleto.setLeCedenteRetorno(true);
-    c.boleto.setNomeArqRetorno(std::string(raiz) + "/peer-returns/341/341-cnab400-opencnabphp-CN04116A.RET");
+    c.boleto.setNomeArqRetorno(pasta + "/341-cnab400-opencnabphp-CN04116A.RET");
     c.boleto.LerRetorno();
     const TTitulo& t = c.boleto.ListadeBoletos()[0];
     EXPECT_EQ(t.OcorrenciaOriginal().Descricao(), "16-Instruções Rejeitadas");
@@ -246,7 +226,7 @@ TEST(ItauRetornoReal, TituloRejeitadoTrazOsMotivos) {
     // The payer's allegation that this file carries at 378-381.
     Cenario d;
     d.boleto.setLeCedenteRetorno(true);
-    d.boleto.setNomeArqRetorno(std::string(raiz) + "/peer-returns/341/341-cnab400-cnabphp-retorno-cnab400-itau.ret");
+    d.boleto.setNomeArqRetorno(pasta + "/341-cnab400-cnabphp-retorno-cnab400-itau.ret");
     d.boleto.LerRetorno();
     const TTitulo& alegacao = d.boleto.ListadeBoletos()[1];
     EXPECT_EQ(alegacao.OcorrenciaOriginal().Tipo(), toRetornoAlegacaoDoSacado);

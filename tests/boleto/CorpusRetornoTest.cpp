@@ -34,7 +34,11 @@ TEST(CorpusRetorno, TodoArquivoDaUmResultadoOuUmErroDoMotor) {
 
 TEST(CorpusRetorno, ArquivosDeBancosReais) {
     const char* fixtures = std::getenv("COBRANTEX_FIXTURES");
-    if (!fixtures || !fs::is_directory(fixtures)) GTEST_SKIP() << "sem a pasta de arquivos de bancos";
+    if (!fixtures || !fs::is_directory(fixtures)) {
+        const char* ci = std::getenv("CI");
+        if (ci && std::string(ci) == "true") FAIL() << "pasta de arquivos reais dos bancos não encontrada";
+        GTEST_SKIP() << "sem a pasta de arquivos de bancos";
+    }
     teste::RegistroBancoTeste registro;
     EXPECT_GT(reproduzir(fixtures), 0);
 }
