@@ -52,6 +52,8 @@ public:
     Date data8(int posicao, std::string_view campo = "data") const;
 
 private:
+    Date data(int posicao, int tamanho, std::string_view campo) const;
+
     std::string_view bytes_;
     int numero_;
 };
