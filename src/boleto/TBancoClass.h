@@ -30,6 +30,9 @@ class TTitulo;
 //   fpTamanhoMaximoNossoNum, fpTamanhoAgencia, fpTamanhoConta,
 //   fpTamanhoCarteira, fpTamanhoNumeroDocumento, fpLayoutVersaoArquivo,
 //   fpLayoutVersaoLote, fpDensidadeGravacao, fpModuloMultiplicador*...).
+//   A bank whose wallets are codes rather than numbers ("RG", "SR") sets
+//   fpCarteiraNumerica to false; otherwise a wallet with anything but digits
+//   is refused before a boleto or a file is made.
 //   Add the class to the switch in BancoRegistro.cpp.
 //
 // * Numbering and bar code: override ObterNumeroParaModulo /
@@ -90,6 +93,7 @@ public:
     int TamanhoAgencia() const { return fpTamanhoAgencia; }
     int TamanhoCarteira() const { return fpTamanhoCarteira; }
     int TamanhoConta() const { return fpTamanhoConta; }
+    bool CarteiraNumerica() const { return fpCarteiraNumerica; }
     TBanco& Banco() const { return *fpAOwner; }
     int TamanhoMaximoNossoNum() const { return fpTamanhoMaximoNossoNum; }
     void setTamanhoMaximoNossoNum(int v) { fpTamanhoMaximoNossoNum = v; }
@@ -203,6 +207,7 @@ protected:
     int fpTamanhoAgencia = 4;
     int fpTamanhoCarteira = 0;
     int fpTamanhoConta = 10;
+    bool fpCarteiraNumerica = true;
     TBanco* fpAOwner;
     int fpTamanhoMaximoNossoNum = 10;
     int fpTamanhoNumeroDocumento = 15;
