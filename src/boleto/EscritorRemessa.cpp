@@ -4,6 +4,7 @@
 #include <ostream>
 #include <random>
 
+#include "ConferenciaTitulos.h"
 #include "EBoleto.h"
 #include "Mensagens.h"
 #include "TBoleto.h"
@@ -12,16 +13,12 @@ namespace boleto {
 
 namespace {
 
-std::string identificacao(const TTitulo& t, int indice) {
-    if (!t.NumeroDocumento().empty()) return t.NumeroDocumento();
-    if (!t.SeuNumero().empty()) return t.SeuNumero();
-    if (!t.NossoNumero().empty()) return t.NossoNumero();
-    return "nº " + std::to_string(indice + 1);
-}
-
+// Before any record: the mandatory beneficiary data, then every value that a
+// record would cut, zero or leave out (ConferenciaTitulos.h).
 void checarLista(const TBoleto& boleto) {
     if (boleto.ListadeBoletos().empty()) throw EBoleto(std::string(mensagens::kListaVazia));
     boleto.ChecarDadosObrigatorios();
+    ChecarTitulos(boleto, FinalidadeConferencia::Remessa);
 }
 
 }  // namespace
@@ -48,7 +45,7 @@ void EscritorRemessa::compor(int numeroRemessa, RemessaContexto& remessa) {
             else
                 banco.GerarRegistroTransacao400(*titulo, remessa);
         } catch (const EBoletoCampo& e) {
-            throw EBoleto(mensagens::noTitulo(identificacao(*titulo, indice), e.what()));
+            throw EBoleto(mensagens::noTitulo(IdentificacaoTitulo(*titulo, indice), e.what()));
         }
         // A bank without this layout writes nothing for a title: refuse
         // rather than hand the bank a file without its details.

@@ -23,6 +23,7 @@ inline constexpr std::string_view kConta = "Conta não informada";
 inline constexpr std::string_view kDigitoConta = "Dígito da conta não informado";
 inline constexpr std::string_view kAgencia = "Agência não informada";
 inline constexpr std::string_view kDigitoAgencia = "Dígito da agência não informado";
+inline constexpr std::string_view kDocumentoCedente = "CNPJ/CPF do cedente não informado";
 inline constexpr std::string_view kSemBoletoPrinter = "Nenhum componente \"BoletoPrinter\" associado";
 inline constexpr std::string_view kListaSemTitulos = "Nenhum Título encontrado na Lista de Boletos";
 inline constexpr std::string_view kSemMail = "Nenhum componente \"Mail\" associado";
@@ -41,6 +42,10 @@ inline std::string numeroBancoInvalido(int numero) {
 inline std::string campoLivreInvalido(std::string_view nomeBanco, std::size_t tamanho) {
     return "O banco " + std::string(nomeBanco) +
            " não forneceu o campo livre do código de barras (25 dígitos; recebido " + std::to_string(tamanho) + ")";
+}
+inline std::string vencimentoSemFator(std::string_view data) {
+    return "Vencimento " + std::string(data) +
+           " não cabe no código de barras: o fator de vencimento só representa datas a partir de 08/10/1997";
 }
 inline std::string valorNaoCabeCodigoBarras(std::string_view valor) {
     return "Valor do documento " + std::string(valor) + " não cabe no código de barras (máximo 99.999.999,99)";
@@ -64,6 +69,10 @@ inline std::string campoForaDoRegistro(int posicao, int tamanho, int tamanhoRegi
 inline std::string registroTamanhoInvalido(int linha, std::size_t tamanho, int esperado) {
     return "Registro com tamanho inválido na linha " + std::to_string(linha) +
            " da remessa: " + std::to_string(tamanho) + " posições em vez de " + std::to_string(esperado);
+}
+inline std::string caractereSemCp1252NasPosicoes(int posicao, int tamanho, std::string_view caractere) {
+    return "Texto nas posições " + std::to_string(posicao) + " a " + std::to_string(posicao + tamanho - 1) +
+           " contém " + std::string(caractere) + ", que não existe no Windows-1252 dos arquivos do banco";
 }
 inline std::string noTitulo(std::string_view titulo, std::string_view mensagem) {
     return "Título " + std::string(titulo) + ": " + std::string(mensagem);

@@ -84,6 +84,7 @@ public:
     int TamanhoAgencia() const { return fpTamanhoAgencia; }
     int TamanhoCarteira() const { return fpTamanhoCarteira; }
     int TamanhoConta() const { return fpTamanhoConta; }
+    bool CarteiraNumerica() const { return fpCarteiraNumerica; }
     TBanco& Banco() const { return *fpAOwner; }
     int TamanhoMaximoNossoNum() const { return fpTamanhoMaximoNossoNum; }
     void setTamanhoMaximoNossoNum(int v) { fpTamanhoMaximoNossoNum = v; }
@@ -273,6 +274,7 @@ protected:
     int fpTamanhoAgencia = 4;
     int fpTamanhoCarteira = 0;
     int fpTamanhoConta = 10;
+    bool fpCarteiraNumerica = true;
     TBanco* fpAOwner;
     int fpTamanhoMaximoNossoNum = 10;
     int fpTamanhoNumeroDocumento = 15;

@@ -99,12 +99,14 @@ public:
     Date Vencimento() const { return vencimento_; }
     void setVencimento(Date valor);
 
-    // Only the digits, left-padded with "0" to the bank's maximum length for
-    // the title's wallet; a longer number raises and keeps the old value.
+    // A number is left-padded with "0" to the bank's maximum length for the
+    // title's wallet; a longer number raises and keeps the old value. An
+    // empty value stays empty and a value with anything but digits ("12.345",
+    // "-5") is kept as typed: a boleto or a file refuses both.
     const std::string& NossoNumero() const { return nossoNumero_; }
     void setNossoNumero(const std::string& valor);
-    // Wallet: a positive number is padded (or cut) to the bank's wallet
-    // length; other texts stay as given.
+    // Wallet: a positive number is padded to the bank's wallet length; other
+    // texts, and numbers longer than the bank's wallet, stay as given.
     const std::string& Carteira() const { return carteira_; }
     void setCarteira(const std::string& valor);
     // What a return file holds, stored as read: normalising a number that the

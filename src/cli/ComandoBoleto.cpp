@@ -8,6 +8,7 @@
 #include "EntradaJson.h"
 #include "SaidaJson.h"
 #include "boleto/BancoRegistro.h"
+#include "boleto/ConferenciaTitulos.h"
 #include "boleto/EBoleto.h"
 #include "boleto/Texto.h"
 
@@ -114,6 +115,10 @@ int executar(const Opcoes& o, TBoleto& boleto, std::ostream& saida) {
     }
     CarregarExecucao(lerJson(o.arquivo), boleto, true);
     if (o.comando == "boletos") {
+        // What a printed boleto checks: nothing is shown for a title the bank
+        // would get wrong.
+        boleto.ChecarDadosObrigatorios();
+        ChecarTitulos(boleto, FinalidadeConferencia::Boletos);
         saida << BoletosJson(boleto).dump(2) << '\n';
         return 0;
     }

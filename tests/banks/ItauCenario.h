@@ -55,7 +55,8 @@ struct Cenario {
 
     boleto::TBancoItau& itau() { return dynamic_cast<boleto::TBancoItau&>(boleto.Banco().BancoClass()); }
 
-    // A title with wallet, number, due date and value; the rest default.
+    // A title with wallet, number, due date and value, and a payer with the
+    // CPF every registered title needs; the rest default.
     boleto::TTitulo& titulo(const std::string& carteira, const std::string& nossoNumero, boleto::Date vencimento,
                             boleto::Money valor) {
         boleto::TTitulo& t = boleto.CriarTituloNaLista();
@@ -63,6 +64,7 @@ struct Cenario {
         t.setNossoNumero(nossoNumero);
         t.setVencimento(vencimento);
         t.setValorDocumento(valor);
+        t.Sacado().setCNPJCPF("529.982.247-25");
         return t;
     }
 

@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <array>
 
-#include "boleto/Cp1252.h"
-#include "boleto/RemoveAcentos.h"
 #include "boleto/TBoleto.h"
 #include "boleto/TTitulo.h"
 #include "boleto/Texto.h"
+#include "boleto/TextoArquivo.h"
 #include "boleto/banks/BancoItau.h"
 
 namespace boleto {
@@ -41,12 +40,6 @@ ProtestoNegativacao protestoNegativacao(const TTitulo& T, const std::string& cod
     if (codigoNegativacao == "7") return {T.DataNegativacao(), T.DiasDeNegativacao()};
     if (codigoNegativacao == "3" || codigoNegativacao == "8") return {};
     return {T.DataProtesto(), T.DiasDeProtesto()};
-}
-
-std::string semAcentos(const std::string& utf8) {
-    std::string bytes = utf8ToCp1252(utf8);
-    RemoverAcentosCp1252(bytes);
-    return cp1252ToUtf8(bytes);
 }
 
 }  // namespace
@@ -273,7 +266,7 @@ void TBancoItau::gerarRegistro61(const TTitulo& T, RemessaContexto& aRemessa) {
         .texto(186, 15, s.Cidade())
         .texto(201, 2, s.UF())
         .texto(203, 30, a.NomeAvalista())
-        .texto(237, 55, semAcentos(T.LocalPagamento()))
+        .texto(237, 55, SemAcentos(T.LocalPagamento()))
         .fixo(347, "01")
         .digitos(349, 15, SomenteNumeros(a.CNPJCPF()), "SacadoAvalista.CNPJCPF")
         .numero(395, 6, aRemessa.Count() + 1, "Sequencial")
