@@ -24,6 +24,7 @@ struct LeitorExecucao::Estado {
     od::document documento;
     od::object raiz;
     bool temTitulos = false;
+    bool documentoAberto = false;  // the scanner has a position to report
     // When set, a refused value is kept here and the other fields of the
     // object are still applied (the check before a remittance).
     std::vector<std::string>* recusas = nullptr;
@@ -32,7 +33,7 @@ struct LeitorExecucao::Estado {
     [[noreturn]] void invalido(simdjson::error_code erro) {
         std::string onde;
         const char* local = nullptr;
-        if (documento.current_location().get(local) == simdjson::SUCCESS && local >= bytes.data() &&
+        if (documentoAberto && documento.current_location().get(local) == simdjson::SUCCESS && local >= bytes.data() &&
             local <= bytes.data() + bytes.size()) {
             const std::string_view antes(bytes.data(), static_cast<std::size_t>(local - bytes.data()));
             const auto linha = std::count(antes.begin(), antes.end(), '\n') + 1;
@@ -475,6 +476,7 @@ void LeitorExecucao::CarregarConfiguracao(TBoleto& boleto) {
     const Caminho raiz;
     if (e.bytes.size() == 0) throw ErroEntrada(e.nome + ": o arquivo de execução está vazio");
     e.documento = e.exigir(e.parser.iterate(e.bytes));
+    e.documentoAberto = true;
     od::json_type tipo;
     if (e.documento.type().get(tipo) || tipo != od::json_type::object)
         throw ErroEntrada(e.nome +
