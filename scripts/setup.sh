@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
-  libgl-dev nlohmann-json3-dev
+  libgl-dev nlohmann-json3-dev libsimdjson-dev hyperfine
   libgtest-dev libgmock-dev libbenchmark-dev
   postgresql poppler-utils xvfb xauth
   clang libclang-rt-14-dev

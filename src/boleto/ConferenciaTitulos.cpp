@@ -267,25 +267,24 @@ std::vector<ProblemaTitulo> ConferirTitulo(const TBoleto& boleto, const TTitulo&
     return problemas;
 }
 
+std::optional<ProblemaTitulo> NossoNumerosVistos::Registrar(const TTitulo& t, int indice) {
+    const std::string_view nn = Aparar(t.NossoNumero());
+    if (nn.empty() || !soDigitos(nn) || digitosSignificativos(nn) == 0) return std::nullopt;
+    std::string chave = std::to_string(static_cast<int>(t.OcorrenciaOriginal().Tipo())) + ":" +
+                        std::string(nn.substr(nn.size() - digitosSignificativos(nn)));
+    const auto [onde, novo] = primeiros_.try_emplace(std::move(chave), IdentificacaoTitulo(t, indice));
+    if (novo) return std::nullopt;
+    return ProblemaTitulo{indice, IdentificacaoTitulo(t, indice), "NossoNumero", t.NossoNumero(),
+                          "repete o do título " + onde->second};
+}
+
 std::vector<ProblemaTitulo> ConferirTitulos(const TBoleto& boleto, FinalidadeConferencia finalidade) {
     std::vector<ProblemaTitulo> problemas = ConferirCedente(boleto, finalidade);
-    // Two titles with one nosso número for the same instruction would be one
-    // title at the bank, and a return could settle either.
-    std::unordered_map<std::string, int> primeiros;
+    NossoNumerosVistos vistos;
     int indice = 0;
     for (const auto& t : boleto.ListadeBoletos()) {
         for (auto& p : ConferirTitulo(boleto, *t, indice, finalidade)) problemas.push_back(std::move(p));
-        const std::string_view nn = Aparar(t->NossoNumero());
-        if (!nn.empty() && soDigitos(nn) && digitosSignificativos(nn) > 0) {
-            std::string chave = std::to_string(static_cast<int>(t->OcorrenciaOriginal().Tipo())) + ":" +
-                                std::string(nn.substr(nn.size() - digitosSignificativos(nn)));
-            const auto [onde, novo] = primeiros.try_emplace(std::move(chave), indice);
-            if (!novo) {
-                const TTitulo& outro = boleto.ListadeBoletos().Objects(onde->second);
-                problemas.push_back({indice, IdentificacaoTitulo(*t, indice), "NossoNumero", t->NossoNumero(),
-                                     "repete o do título " + IdentificacaoTitulo(outro, onde->second)});
-            }
-        }
+        if (auto repetido = vistos.Registrar(*t, indice)) problemas.push_back(std::move(*repetido));
         ++indice;
     }
     return problemas;

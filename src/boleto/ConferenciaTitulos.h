@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "EBoleto.h"
@@ -54,6 +56,18 @@ std::vector<ProblemaTitulo> ConferirCedente(const TBoleto& boleto, FinalidadeCon
 // Problems of one title on its own.
 std::vector<ProblemaTitulo> ConferirTitulo(const TBoleto& boleto, const TTitulo& titulo, int indice,
                                            FinalidadeConferencia finalidade);
+// Two titles with one nosso número for the same instruction would be one
+// title at the bank, and a return could settle either. Keeps what it has
+// seen, so titles can be checked one at a time as a run streams by.
+class NossoNumerosVistos {
+public:
+    // The problem when the title repeats the nosso número of an earlier one.
+    std::optional<ProblemaTitulo> Registrar(const TTitulo& titulo, int indice);
+
+private:
+    std::unordered_map<std::string, std::string> primeiros_;  // instruction:number -> the first title
+};
+
 // Beneficiary, every title in list order, and nosso números repeated across
 // titles.
 std::vector<ProblemaTitulo> ConferirTitulos(const TBoleto& boleto, FinalidadeConferencia finalidade);

@@ -90,6 +90,10 @@ inline std::string nomesEsgotados(std::string_view dir) {
     return "Não há mais nomes livres para arquivos de remessa hoje em:\r\n" + std::string(dir) +
            "\r\nMova ou apague arquivos antigos, ou informe o nome do arquivo.";
 }
+inline std::string remessaJaExiste(std::string_view arquivo) {
+    return "Já existe o arquivo de remessa:\r\n" + std::string(arquivo) +
+           "\r\nEle pode já ter sido enviado ao banco; escolha outro nome ou confirme a substituição.";
+}
 inline std::string erroGravacao(std::string_view arquivo, std::string_view motivo) {
     return "Não foi possível gravar o arquivo de remessa:\r\n" + std::string(arquivo) + "\r\n" + std::string(motivo);
 }
