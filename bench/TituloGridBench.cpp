@@ -12,8 +12,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include "app/TDTM.h"
-#include "app/Transacao.h"
+#include "data/TDTM.h"
+#include "data/Transacao.h"
 #include "registers/RegisterGrid.h"
 #include "registers/TFCadTitulo.h"
 #include "registers/TituloListModel.h"
@@ -25,8 +25,7 @@ constexpr int kPayers = 2'000;
 class Register {
 public:
     Register() : dm_(folder_.path()) {
-        QString error;
-        if (!dm_.open(&error)) qFatal("%s", qPrintable(error));
+        if (const Resultado<> opened = dm_.open(); !opened) qFatal("%s", qPrintable(opened.mensagem()));
         fill();
     }
     TDTM& dm() { return dm_; }
@@ -58,8 +57,8 @@ private:
             title.bindValue(QStringLiteral(":nf"), QString::number(i));
             title.exec();
         }
-        QString error;
-        if (!transacao.commit(&error)) qFatal("%s", qPrintable(error));
+        if (const Resultado<> committed = transacao.commit(); !committed)
+            qFatal("%s", qPrintable(committed.mensagem()));
     }
 
     QTemporaryDir folder_;

@@ -5,7 +5,7 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/setup.sh"
 "$top/scripts/build.sh"
-app="${COBRANTEX_BUILD_DIR:-$top/build}/src/app/cobrantex"
+app="${COBRANTEX_BUILD_DIR:-$top/build}/src/shell/cobrantex"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   # No screen on this machine: run inside a virtual one.
   exec xvfb-run -a "$app" "$@"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/Ufuncoes.h"
+#include "data/Preenchimento.h"
 #include "export/TextoArquivoQuorel.h"
 
 namespace {

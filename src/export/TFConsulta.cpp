@@ -16,11 +16,11 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "app/DocumentoCheck.h"
-#include "app/EnterMovesFocus.h"
-#include "app/NullableDateEdit.h"
-#include "app/TDTM.h"
+#include "data/TDTM.h"
 #include "export/TitulosEmAbertoQuorel.h"
+#include "widgets/DocumentoCheck.h"
+#include "widgets/EnterMovesFocus.h"
+#include "widgets/NullableDateEdit.h"
 
 namespace {
 

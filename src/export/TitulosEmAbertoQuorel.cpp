@@ -5,8 +5,8 @@
 #include <QVariant>
 #include <stdexcept>
 
-#include "app/DatabaseConnection.h"
-#include "app/TDTM.h"
+#include "data/DatabaseConnection.h"
+#include "data/TDTM.h"
 
 namespace {
 

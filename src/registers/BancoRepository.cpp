@@ -1,6 +1,6 @@
 #include "BancoRepository.h"
 
-#include "app/TDTM.h"
+#include "data/TDTM.h"
 
 namespace {
 const QStringList kColumns = {

@@ -3,7 +3,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include "app/TDTM.h"
+#include "data/TDTM.h"
 
 namespace {
 const QStringList kColumns = {"nome_sacado", "cpf_cnpj", "endereco",    "numero",  "bairro",

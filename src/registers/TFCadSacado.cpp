@@ -11,16 +11,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "CepSettings.h"
-#include "RegisterChoices.h"
 #include "RegisterFieldFactory.h"
 #include "SacadoListModel.h"
-#include "app/DocumentoCheck.h"
-#include "app/EnterMovesFocus.h"
-#include "app/TDBEstadoCombo.h"
-#include "app/TDTM.h"
-#include "app/Ufuncoes.h"
-#include "registers/TCEP.h"
+#include "cep/CepSettings.h"
+#include "cep/TCEP.h"
+#include "data/CodeLists.h"
+#include "data/Documentos.h"
+#include "data/TDTM.h"
+#include "widgets/ChoiceCombo.h"
+#include "widgets/DocumentoCheck.h"
+#include "widgets/EnterMovesFocus.h"
+#include "widgets/TDBEstadoCombo.h"
 
 namespace {
 const RegisterFieldFactory kFields(QStringLiteral("sacado"));
@@ -98,8 +99,7 @@ QWidget* TFCadSacado::buildForm() {
     auto* contatoForm = new QFormLayout(contato);
     fone_ = kFields.text(contatoForm, QStringLiteral("Fone Principal"), QStringLiteral("fone"), Entry::UpperCase);
     fone2_ = kFields.text(contatoForm, QStringLiteral("Celular"), QStringLiteral("fone2"), Entry::UpperCase);
-    status_ =
-        kFields.choices(contatoForm, QStringLiteral("Status"), QStringLiteral("status"), RegisterChoices::status());
+    status_ = kFields.choices(contatoForm, QStringLiteral("Status"), QStringLiteral("status"), CodeLists::status());
     obs_ = kFields.memo(contatoForm, QStringLiteral("Observações"), QStringLiteral("obs"));
     layout->addWidget(contato);
     layout->addStretch();
@@ -128,7 +128,7 @@ void TFCadSacado::showRecord(const SacadoRecord& r) {
     email_->setText(r.email);
     fone_->setText(r.fone);
     fone2_->setText(r.fone2);
-    CodeChoices::select(status_, r.status);
+    ChoiceCombo::select(status_, r.status);
     obs_->setPlainText(r.obs);
 }
 
@@ -147,7 +147,7 @@ SacadoRecord TFCadSacado::typedRecord() const {
     r.email = email_->text().trimmed();
     r.fone = fone_->text().trimmed();
     r.fone2 = fone2_->text().trimmed();
-    r.status = CodeChoices::storedOf(status_);
+    r.status = ChoiceCombo::storedOf(status_);
     r.obs = obs_->toPlainText();
     return r;
 }
@@ -180,7 +180,7 @@ bool TFCadSacado::checkDocument() {
 
     const QString documento = TiraPontuacao(cpfCnpj_->text().trimmed());
     if (documento.isEmpty()) return true;
-    const QString invalid = DocumentoCheck::mensagem(documento);
+    const QString invalid = MensagemDocumento(documento);
     if (!invalid.isEmpty()) {
         prompter().warn(this, invalid);
         cpfCnpj_->clear();

@@ -3,7 +3,7 @@
 #include "ListEditRegister.h"
 #include "SacadoRecord.h"
 #include "SacadoRepository.h"
-#include "registers/RespostaCep.h"
+#include "cep/RespostaCep.h"
 
 class QComboBox;
 class QLabel;

@@ -13,17 +13,18 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "MoneyEdit.h"
-#include "RegisterChoices.h"
 #include "RegisterFieldFactory.h"
 #include "RegisterGrid.h"
 #include "TituloListModel.h"
-#include "app/DateBridge.h"
-#include "app/DocumentoCheck.h"
-#include "app/EnterMovesFocus.h"
-#include "app/NullableDateEdit.h"
-#include "app/TDTM.h"
-#include "app/Ufuncoes.h"
+#include "data/CodeLists.h"
+#include "data/DateBridge.h"
+#include "data/Documentos.h"
+#include "data/TDTM.h"
+#include "widgets/ChoiceCombo.h"
+#include "widgets/DocumentoCheck.h"
+#include "widgets/EnterMovesFocus.h"
+#include "widgets/MoneyEdit.h"
+#include "widgets/NullableDateEdit.h"
 
 namespace {
 const RegisterFieldFactory kFields(QStringLiteral("titulo"));
@@ -81,7 +82,7 @@ QWidget* TFCadTitulo::buildEntryArea() {
     grpTitulo_->setObjectName(QStringLiteral("Titulo"));
     auto* tituloForm = new QFormLayout(grpTitulo_);
     tipo_ = kFields.choices(tituloForm, QStringLiteral("Tipo Documento"), QStringLiteral("tipo_titulo"),
-                            RegisterChoices::tipoTitulo());
+                            CodeLists::tipoTitulo());
     numTitulo_ = kFields.bareText(QStringLiteral("num_titulo"));
     lblNumero_ = new QLabel(QStringLiteral("Nº. do Documento"), grpTitulo_);
     lblNumero_->setObjectName(QStringLiteral("lblNumero"));
@@ -194,7 +195,7 @@ void TFCadTitulo::currentTitleChanged() {
 
 void TFCadTitulo::showRecord(const TituloRecord& r) {
     const QSignalBlocker blockTipo(tipo_);
-    CodeChoices::select(tipo_, r.tipoTitulo);
+    ChoiceCombo::select(tipo_, r.tipoTitulo);
     numTitulo_->setText(r.numTitulo);
     dataEntrada_->setNullableDate(r.dataEntrada);
     vencimento_->setNullableDate(r.vencimento);
@@ -209,7 +210,7 @@ void TFCadTitulo::showRecord(const TituloRecord& r) {
 }
 
 QString TFCadTitulo::tipoTyped() const {
-    return CodeChoices::storedOf(tipo_);
+    return ChoiceCombo::storedOf(tipo_);
 }
 
 TituloRecord TFCadTitulo::typedRecord() const {
@@ -320,7 +321,7 @@ bool TFCadTitulo::resolvePayer(bool emptyOnFailure) {
         return false;
     }
     if (found.isEmpty()) return fail(QStringLiteral("Sacado não Localizado"));
-    const QString invalid = DocumentoCheck::mensagem(documento);
+    const QString invalid = MensagemDocumento(documento);
     if (!invalid.isEmpty()) return fail(invalid);
     if (found.size() > 1) {
         QStringList names;

@@ -4,7 +4,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include "app/TDTM.h"
+#include "data/TDTM.h"
 
 TableRowStore::TableRowStore(const TDTM& dm, QString table, QString keyColumn)
     : dm_(dm), table_(std::move(table)), key_(std::move(keyColumn)) {}

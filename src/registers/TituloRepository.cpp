@@ -1,6 +1,6 @@
 #include "TituloRepository.h"
 
-#include "app/TDTM.h"
+#include "data/TDTM.h"
 
 namespace {
 const QStringList kColumns = {"num_titulo", "tipo_titulo", "data_entrada", "vencimento", "valor_titulo", "cod_sacado",
