@@ -85,7 +85,7 @@ void BM_OpenTitleGrid(benchmark::State& state) {
     Register& reg = sharedRegister();
     for (auto _ : state) {
         TituloListModel model(reg.dm().Conn(), reg.dm().dialect());
-        model.reload();
+        if (!model.reload()) state.SkipWithError("leitura dos títulos falhou");
         for (int row = 0; row < 40; ++row) benchmark::DoNotOptimize(model.index(row, 6).data());
         // The screen then selects the last title.
         benchmark::DoNotOptimize(model.index(model.rowCount() - 1, 0).data());
@@ -100,7 +100,7 @@ void BM_ReadEveryRow(benchmark::State& state) {
     Register& reg = sharedRegister();
     for (auto _ : state) {
         TituloListModel model(reg.dm().Conn(), reg.dm().dialect());
-        model.reload();
+        if (!model.reload()) state.SkipWithError("leitura dos títulos falhou");
         for (int row = 0; row < model.rowCount(); ++row)
             for (int column = 0; column < model.columnCount(); ++column)
                 benchmark::DoNotOptimize(model.index(row, column).data());
@@ -115,7 +115,7 @@ void BM_ScrollViewToTheEnd(benchmark::State& state) {
     RegisterGrid& view = *shownGrid(model);
     int screens = 0;
     for (auto _ : state) {
-        model.reload();
+        if (!model.reload()) state.SkipWithError("leitura dos títulos falhou");
         // Lets the view take the new row count into its scroll range.
         QCoreApplication::processEvents();
         QScrollBar* bar = view.verticalScrollBar();
@@ -137,7 +137,7 @@ void BM_JumpToTheLastRow(benchmark::State& state) {
     TituloListModel model(reg.dm().Conn(), reg.dm().dialect());
     RegisterGrid& view = *shownGrid(model);
     for (auto _ : state) {
-        model.reload();
+        if (!model.reload()) state.SkipWithError("leitura dos títulos falhou");
         QCoreApplication::processEvents();
         view.scrollToBottom();
         view.viewport()->repaint();

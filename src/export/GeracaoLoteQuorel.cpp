@@ -25,22 +25,19 @@
 
 namespace {
 
-// Leaves the generation with a message for the user; the open transaction
-// rolls back as it goes out of scope.
-struct FalhaLote {
-    QString mensagem;
-};
-struct Cancelada {};
+// The helpers below leave the generation by throwing a Falha, which gerar()
+// catches and returns; the open transaction rolls back as it goes out of
+// scope.
 
 QSqlQuery prepara(const TDTM& dm, const QString& sql) {
     QSqlQuery q = dm.prepare(sql);
     if (q.lastError().isValid())
-        throw FalhaLote{QStringLiteral("Erro ao preparar a geração: ") + DatabaseConnection::describe(q.lastError())};
+        throw Falha{QStringLiteral("Erro ao preparar a geração: ") + DatabaseConnection::describe(q.lastError())};
     return q;
 }
 
 void executa(QSqlQuery& q, const QString& oQue) {
-    if (!q.exec()) throw FalhaLote{oQue + QStringLiteral(": ") + DatabaseConnection::describe(q.lastError())};
+    if (!q.exec()) throw Falha{oQue + QStringLiteral(": ") + DatabaseConnection::describe(q.lastError())};
 }
 
 struct Empresa {
@@ -54,14 +51,14 @@ Empresa leEmpresa(const TDTM& db) {
     QSqlQuery q = prepara(db, QStringLiteral("SELECT codigo, cnpj_empresa FROM parametros ORDER BY codigo LIMIT 1"));
     executa(q, QStringLiteral("Erro ao ler os dados da empresa"));
     if (!q.next())
-        throw FalhaLote{QStringLiteral(
+        throw Falha{QStringLiteral(
             "Os dados da empresa não foram cadastrados. Informe-os em Configurações antes de gerar o arquivo.")};
     const QString cnpj = q.value(1).toString();
     const QString digitos = QString::fromStdString(boleto::somenteDigitos(cnpj.toStdString()));
     if (digitos.size() != 14)
-        throw FalhaLote{QStringLiteral("O CNPJ da empresa em Configurações (\"%1\") deve ter 14 dígitos. "
-                                       "Corrija-o antes de gerar o arquivo.")
-                            .arg(cnpj)};
+        throw Falha{QStringLiteral("O CNPJ da empresa em Configurações (\"%1\") deve ter 14 dígitos. "
+                                   "Corrija-o antes de gerar o arquivo.")
+                        .arg(cnpj)};
     return {q.value(0).toInt(), digitos};
 }
 
@@ -73,7 +70,7 @@ int proximoLote(const TDTM& db, int codigoEmpresa) {
     QSqlQuery le = prepara(db, QStringLiteral("SELECT sequencial FROM parametros WHERE codigo = :codigo"));
     le.bindValue(QStringLiteral(":codigo"), codigoEmpresa);
     executa(le, QStringLiteral("Erro ao numerar o lote"));
-    if (!le.next()) throw FalhaLote{QStringLiteral("Os dados da empresa não foram encontrados ao numerar o lote.")};
+    if (!le.next()) throw Falha{QStringLiteral("Os dados da empresa não foram encontrados ao numerar o lote.")};
     return le.value(0).toInt();
 }
 
@@ -96,7 +93,7 @@ TituloExportado linhaDoArquivo(const QSqlQuery& le, const TDTM& db, int codigo) 
     if (!le.value(12).isNull()) {
         t.valorTitulo = db.dialect().money(le.value(12));
         if (!t.valorTitulo)
-            throw FalhaLote{QStringLiteral("O valor do título de Seu Número %1 não pôde ser lido.").arg(codigo)};
+            throw Falha{QStringLiteral("O valor do título de Seu Número %1 não pôde ser lido.").arg(codigo)};
     }
     coluna = 13;
     for (QString* texto : {&t.notaFiscal, &t.banco, &t.agencia, &t.c3, &t.conta})
@@ -160,7 +157,9 @@ Marcacao marcaTitulos(const TDTM& db, const QVector<int>& codigos, int lote, con
                                   .arg(cpfCnpj));
             }
         }
-        if (progresso && !progresso(i + 1, static_cast<int>(codigos.size()))) throw Cancelada{};
+        if (progresso && !progresso(i + 1, static_cast<int>(codigos.size())))
+            throw Falha::cancelamento(
+                QStringLiteral("Geração cancelada. Nenhum título foi marcado e nenhum arquivo foi gerado."));
     }
     return m;
 }
@@ -175,56 +174,50 @@ bool sincroniza(QFile& arquivo) {
 
 }  // namespace
 
-GeracaoLoteQuorel::Resultado GeracaoLoteQuorel::gerar(QVector<int> codigos, ModeloArquivoQuorel modelo,
-                                                      const Progresso& progresso) const {
-    Resultado r;
+Resultado<GeracaoLoteQuorel::LoteGerado> GeracaoLoteQuorel::gerar(QVector<int> codigos, ModeloArquivoQuorel modelo,
+                                                                  const Progresso& progresso) const {
     std::sort(codigos.begin(), codigos.end());
     codigos.erase(std::unique(codigos.begin(), codigos.end()), codigos.end());
-    if (codigos.isEmpty()) {
-        r.erro = QStringLiteral("Nenhum título marcado");
-        return r;
-    }
+    if (codigos.isEmpty()) return Falha{QStringLiteral("Nenhum título marcado")};
 
     try {
         Transacao transacao(dm_.Conn());
         if (!transacao.started())
-            throw FalhaLote{QStringLiteral("Não foi possível iniciar a gravação do lote: ") + transacao.error()};
+            throw Falha{QStringLiteral("Não foi possível iniciar a gravação do lote: ") + transacao.error()};
 
         const Empresa empresa = leEmpresa(dm_);
         const int lote = proximoLote(dm_, empresa.codigo);
         Marcacao m = marcaTitulos(dm_, codigos, lote, DateBridge::toQDate(relogio_.today()), progresso);
         if (!m.semSacadoUnico.isEmpty())
-            throw FalhaLote{
-                QStringLiteral("Os títulos abaixo não têm um, e só um, sacado cadastrado com o seu CPF/CNPJ. "
-                               "Corrija o cadastro e gere de novo; nenhum título foi marcado e nenhum "
-                               "arquivo foi gerado.\n\n") +
-                m.semSacadoUnico.join(QLatin1Char('\n'))};
+            throw Falha{QStringLiteral("Os títulos abaixo não têm um, e só um, sacado cadastrado com o seu CPF/CNPJ. "
+                                       "Corrija o cadastro e gere de novo; nenhum título foi marcado e nenhum "
+                                       "arquivo foi gerado.\n\n") +
+                        m.semSacadoUnico.join(QLatin1Char('\n'))};
         if (m.titulos.isEmpty())
-            throw FalhaLote{QStringLiteral("Nenhum dos títulos marcados está mais em aberto; nenhum arquivo foi "
-                                           "gerado.\n\n") +
-                            m.ignorados.join(QLatin1Char('\n'))};
+            throw Falha{QStringLiteral("Nenhum dos títulos marcados está mais em aberto; nenhum arquivo foi "
+                                       "gerado.\n\n") +
+                        m.ignorados.join(QLatin1Char('\n'))};
 
         const QByteArray conteudo = ArquivoQuorel::conteudo(modelo, lote, empresa.cnpj, m.titulos);
         const QString pasta = ArquivoQuorel::pasta(modelo, dm_.dataFolder());
         const QString destino = ArquivoQuorel::caminho(modelo, dm_.dataFolder(), empresa.cnpj, lote);
-        if (!QDir().mkpath(pasta)) throw FalhaLote{QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta)};
+        if (!QDir().mkpath(pasta)) throw Falha{QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta)};
         // An existing file of this name belongs to an earlier batch that
         // Quorel may not have read yet: never overwrite it.
         if (QFileInfo::exists(destino))
-            throw FalhaLote{
-                QStringLiteral("Já existe o arquivo %1. Mova-o para outra pasta e gere de novo.").arg(destino)};
+            throw Falha{QStringLiteral("Já existe o arquivo %1. Mova-o para outra pasta e gere de novo.").arg(destino)};
 
         QTemporaryFile temporario(
             QDir(pasta).filePath(QLatin1Char('.') + QFileInfo(destino).fileName() + QStringLiteral(".XXXXXX")));
         if (!temporario.open() || temporario.write(conteudo) != conteudo.size() || !temporario.flush() ||
             !sincroniza(temporario))
-            throw FalhaLote{
+            throw Falha{
                 QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(destino, temporario.errorString())};
 
-        if (const ::Resultado<> gravado = transacao.commit(); !gravado)
-            throw FalhaLote{QStringLiteral("Erro ao gravar o lote no banco de dados: ") + gravado.mensagem()};
+        if (const Resultado<> gravado = transacao.commit(); !gravado)
+            throw Falha{QStringLiteral("Erro ao gravar o lote no banco de dados: ") + gravado.mensagem()};
 
-        r.gerado = true;
+        LoteGerado r;
         r.lote = lote;
         r.arquivo = destino;
         r.ignorados = m.ignorados;
@@ -235,18 +228,17 @@ GeracaoLoteQuorel::Resultado GeracaoLoteQuorel::gerar(QVector<int> codigos, Mode
             // The batch is stored and its file complete; only the name is
             // missing, so the file is kept where the user can find it.
             r.arquivo = temporario.fileName();
-            r.erro = QStringLiteral(
-                         "O lote %1 foi gravado, mas o arquivo não pôde receber o nome %2 (%3). "
-                         "Ele está em %4: renomeie-o antes de enviá-lo ao Quorel.")
-                         .arg(lote)
-                         .arg(destino, temporario.errorString(), temporario.fileName());
+            r.aviso = QStringLiteral(
+                          "O lote %1 foi gravado, mas o arquivo não pôde receber o nome %2 (%3). "
+                          "Ele está em %4: renomeie-o antes de enviá-lo ao Quorel.")
+                          .arg(lote)
+                          .arg(destino, temporario.errorString(), temporario.fileName());
         }
-    } catch (const FalhaLote& falha) {
-        r.erro = falha.mensagem;
-    } catch (const Cancelada&) {
-        r.cancelado = true;
+        return r;
+    } catch (const Falha& falha) {
+        return falha;
     } catch (const std::exception& e) {
-        r.erro = QStringLiteral("Erro ao gerar o arquivo: ") + QString::fromStdString(e.what());
+        // The file writer refuses a value that does not fit its field.
+        return Falha{QStringLiteral("Erro ao gerar o arquivo: ") + QString::fromStdString(e.what())};
     }
-    return r;
 }

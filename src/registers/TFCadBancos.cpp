@@ -197,9 +197,9 @@ void TFCadBancos::beginInsert() {
 }
 
 void TFCadBancos::beginEdit() {
-    BancoRecord loaded;
-    if (!readForEdit(repository_.load(selectedKey(), loaded))) return;
-    record_ = loaded;
+    const Resultado<BancoRecord> loaded = repository_.load(selectedKey());
+    if (!readForEdit(loaded)) return;
+    record_ = *loaded;
     showRecord(record_);
     codBanco_->setFocus();
 }
@@ -248,15 +248,15 @@ bool TFCadBancos::checkBeforeSave() {
     return confirmCounterDecreases(*typed);
 }
 
-std::optional<QString> TFCadBancos::storeRow() {
+Resultado<> TFCadBancos::storeRow() {
     auto typed = typedRecord();
-    if (!typed) return QStringLiteral("Há um valor inválido no cadastro.");
-    auto failure = typed->codigo ? repository_.update(*typed) : repository_.insert(*typed);
-    if (!failure) record_ = *typed;
-    return failure;
+    if (!typed) return Falha{QStringLiteral("Há um valor inválido no cadastro.")};
+    Resultado<> stored = typed->codigo ? repository_.update(*typed) : repository_.insert(*typed);
+    if (stored) record_ = *typed;
+    return stored;
 }
 
-std::optional<QString> TFCadBancos::removeSelected() {
+Resultado<> TFCadBancos::removeSelected() {
     return repository_.remove(selectedKey());
 }
 

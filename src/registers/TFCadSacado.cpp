@@ -161,10 +161,10 @@ void TFCadSacado::beginInsert() {
 }
 
 void TFCadSacado::beginEdit() {
-    SacadoRecord loaded;
-    if (!readForEdit(repository_.load(selectedKey(), loaded))) return;
+    const Resultado<SacadoRecord> loaded = repository_.load(selectedKey());
+    if (!readForEdit(loaded)) return;
     ++editSession_;
-    record_ = loaded;
+    record_ = *loaded;
     // The stored code is not asked again just for passing through its field.
     lastLookedUpCep_ = record_.cep;
     showRecord(record_);
@@ -187,14 +187,14 @@ bool TFCadSacado::checkDocument() {
         cpfCnpj_->setFocus();
         return false;
     }
-    std::optional<QString> other;
-    if (const auto failure = repository_.nameOfOtherWithDocument(documento, record_.codSacado, other)) {
-        prompter().error(this, *failure);
+    const Resultado<std::optional<QString>> other = repository_.nameOfOtherWithDocument(documento, record_.codSacado);
+    if (!other) {
+        prompter().error(this, other.mensagem());
         cpfCnpj_->setFocus();
         return false;
     }
-    if (other) {
-        prompter().warn(this, QStringLiteral("Já Existe um Sacado registrado com este Cpf/Cnpj!\nNome: ") + *other);
+    if (*other) {
+        prompter().warn(this, QStringLiteral("Já Existe um Sacado registrado com este Cpf/Cnpj!\nNome: ") + **other);
         cpfCnpj_->setFocus();
         return false;
     }
@@ -221,19 +221,20 @@ bool TFCadSacado::checkBeforeSave() {
     return checkDocument();
 }
 
-std::optional<QString> TFCadSacado::storeRow() {
+Resultado<> TFCadSacado::storeRow() {
     SacadoRecord typed = typedRecord();
-    auto failure = typed.codSacado ? repository_.update(typed) : repository_.insert(typed);
-    if (!failure) record_ = typed;
-    return failure;
+    Resultado<> stored = typed.codSacado ? repository_.update(typed) : repository_.insert(typed);
+    if (stored) record_ = typed;
+    return stored;
 }
 
 bool TFCadSacado::confirmDelete() {
-    SacadoRepository::TitleCounts titles;
-    if (const auto failure = repository_.countTitles(selectedKey(), titles)) {
-        prompter().error(this, *failure);
+    const Resultado<SacadoRepository::TitleCounts> counted = repository_.countTitles(selectedKey());
+    if (!counted) {
+        prompter().error(this, counted.mensagem());
         return false;
     }
+    const SacadoRepository::TitleCounts& titles = *counted;
     if (titles.inCollection > 0) {
         prompter().warn(this, QStringLiteral("Este Sacado tem %1 título(s) em carteira ou em remessa e não pode ser "
                                              "excluído.\nPara que não seja mais usado, altere o Status para Inativo.")
@@ -249,7 +250,7 @@ bool TFCadSacado::confirmDelete() {
     return prompter().confirm(this, QStringLiteral("ATENÇÃO"), question);
 }
 
-std::optional<QString> TFCadSacado::removeSelected() {
+Resultado<> TFCadSacado::removeSelected() {
     return repository_.remove(selectedKey());
 }
 
