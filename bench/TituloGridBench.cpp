@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "data/TDTM.h"
 #include "data/Transacao.h"
@@ -65,19 +66,23 @@ private:
     TDTM dm_;
 };
 
-// The screen's grid, shown in a window of a clerk's size.
-RegisterGrid* shownGrid(TituloListModel& model) {
-    static std::unique_ptr<RegisterGrid> grid;
-    grid = std::make_unique<RegisterGrid>(&model, nullptr);
+// The screen's grid, shown in a window of a clerk's size. The caller owns
+// it: no widget may outlive the application object.
+std::unique_ptr<RegisterGrid> shownGrid(TituloListModel& model) {
+    auto grid = std::make_unique<RegisterGrid>(&model, nullptr);
     grid->resize(1000, 600);
     grid->show();
     QCoreApplication::processEvents();
-    return grid.get();
+    return grid;
 }
 
+// The register every benchmark reads, filled once; main() closes it before
+// the application object goes, with its database connection.
+std::unique_ptr<Register> g_register;
+
 Register& sharedRegister() {
-    static Register reg;
-    return reg;
+    if (!g_register) g_register = std::make_unique<Register>();
+    return *g_register;
 }
 
 // Opening: the keys are read and the first screenful is shown.
@@ -112,7 +117,8 @@ BENCHMARK(BM_ReadEveryRow)->Unit(benchmark::kMillisecond);
 void BM_ScrollViewToTheEnd(benchmark::State& state) {
     Register& reg = sharedRegister();
     TituloListModel model(reg.dm().Conn(), reg.dm().dialect());
-    RegisterGrid& view = *shownGrid(model);
+    const std::unique_ptr<RegisterGrid> grid = shownGrid(model);
+    RegisterGrid& view = *grid;
     int screens = 0;
     for (auto _ : state) {
         if (!model.reload()) state.SkipWithError("leitura dos títulos falhou");
@@ -135,7 +141,8 @@ BENCHMARK(BM_ScrollViewToTheEnd)->Unit(benchmark::kMillisecond);
 void BM_JumpToTheLastRow(benchmark::State& state) {
     Register& reg = sharedRegister();
     TituloListModel model(reg.dm().Conn(), reg.dm().dialect());
-    RegisterGrid& view = *shownGrid(model);
+    const std::unique_ptr<RegisterGrid> grid = shownGrid(model);
+    RegisterGrid& view = *grid;
     for (auto _ : state) {
         if (!model.reload()) state.SkipWithError("leitura dos títulos falhou");
         QCoreApplication::processEvents();
@@ -166,5 +173,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_register.reset();
     return 0;
 }
