@@ -1,7 +1,6 @@
 #include "shell/TFMenu.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -11,11 +10,13 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QStatusBar>
+#include <QTime>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "data/DataFolder.h"
+#include "data/DateBridge.h"
 #include "data/TDTM.h"
 #include "data/WorkingFolders.h"
 #include "widgets/ImageList.h"
@@ -49,8 +50,12 @@ QLabel* panel(QWidget* parent, const QString& name, int width, Qt::Alignment ali
 
 }  // namespace
 
-TFMenu::TFMenu(ScreenCatalog screens, QWidget* parent)
-    : QMainWindow(parent), screens_(std::move(screens)), mdi_(new QMdiArea(this)), clock_(new QTimer(this)) {
+TFMenu::TFMenu(ScreenCatalog screens, QWidget* parent, const boleto::Clock& clock)
+    : QMainWindow(parent),
+      screens_(std::move(screens)),
+      clock_(clock),
+      mdi_(new QMdiArea(this)),
+      ticks_(new QTimer(this)) {
     setObjectName(QStringLiteral("FMenu"));
     setWindowTitle(QStringLiteral("Cobrantex"));
     mdi_->setObjectName(QStringLiteral("mdiArea"));
@@ -60,10 +65,10 @@ TFMenu::TFMenu(ScreenCatalog screens, QWidget* parent)
     setFixedSize(kWindowSize);
     mdi_->setBackground(backgroundPicture(kWindowSize));
 
-    clock_->setObjectName(QStringLiteral("Timer1"));
-    clock_->setInterval(1000);
-    connect(clock_, &QTimer::timeout, this, &TFMenu::updateClock);
-    clock_->start();
+    ticks_->setObjectName(QStringLiteral("Timer1"));
+    ticks_->setInterval(1000);
+    connect(ticks_, &QTimer::timeout, this, &TFMenu::updateClock);
+    ticks_->start();
 }
 
 QToolButton* TFMenu::addButton(const QString& name, const QString& caption, const QIcon& icon) {
@@ -153,9 +158,8 @@ void TFMenu::buildStatusBar() {
 }
 
 void TFMenu::updateClock() {
-    const QDateTime now = QDateTime::currentDateTime();
-    hora_->setText(now.toString(QStringLiteral("hh:mm:ss")));
-    data_->setText(now.toString(QStringLiteral("dd/MM/yyyy")));
+    hora_->setText(QTime(0, 0).addSecs(clock_.secondsOfDay()).toString(QStringLiteral("hh:mm:ss")));
+    data_->setText(DateBridge::toQDate(clock_.today()).toString(QStringLiteral("dd/MM/yyyy")));
     empresa_->setText(QStringLiteral("Zentrix"));
 }
 

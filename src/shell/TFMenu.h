@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "boleto/Date.h"
 #include "shell/ScreenCatalog.h"
 
 class QAction;
@@ -17,7 +18,9 @@ class QToolButton;
 class TFMenu : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TFMenu(ScreenCatalog screens = ScreenCatalog::standard(), QWidget* parent = nullptr);
+    // The status bar shows the time and date of `clock`, once a second.
+    explicit TFMenu(ScreenCatalog screens = ScreenCatalog::standard(), QWidget* parent = nullptr,
+                    const boleto::Clock& clock = boleto::Clock::system());
 
     QMdiArea* mdiArea() const { return mdi_; }
     // The factoring export window while it is open.
@@ -47,8 +50,9 @@ private:
     void ensureWorkingFolders();
 
     ScreenCatalog screens_;
+    const boleto::Clock& clock_;
     QMdiArea* mdi_;
-    QTimer* clock_;
+    QTimer* ticks_;
     QLabel* hora_ = nullptr;
     QLabel* data_ = nullptr;
     QLabel* empresa_ = nullptr;

@@ -5,10 +5,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -89,18 +89,29 @@ private slots:
     }
 
     void statusBarAndClock() {
-        TFMenu menu;
+        // A clock the test moves on by hand, instead of waiting on real time.
+        struct TestClock final : boleto::Clock {
+            boleto::Date today() const override { return *boleto::Date::fromYmd(2026, 12, 31); }
+            int secondsOfDay() const override { return seconds; }
+            int seconds = 23 * 3600 + 59 * 60 + 58;
+        } clock;
+        TFMenu menu(ScreenCatalog::standard(), nullptr, clock);
         auto text = [&](const char* name) { return menu.findChild<QLabel*>(QLatin1String(name))->text(); };
         QCOMPARE(text("pnlHora"), QString());
         QCOMPARE(text("pnlVersao"), QStringLiteral("Versão: 3.0"));
         QCOMPARE(text("pnlBanco"), QStringLiteral("Banco SQLite"));
         menu.show();
-        QTRY_VERIFY_WITH_TIMEOUT(!text("pnlHora").isEmpty(), 2000);
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(text("pnlHora")).hasMatch());
-        QCOMPARE(text("pnlData"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        // The clock ticks once a second.
+        const auto* ticks = menu.findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(ticks->isActive());
+        QCOMPARE(ticks->interval(), 1000);
+        menu.updateClock();
+        QCOMPARE(text("pnlHora"), QStringLiteral("23:59:58"));
+        QCOMPARE(text("pnlData"), QStringLiteral("31/12/2026"));
         QCOMPARE(text("pnlEmpresa"), QStringLiteral("Zentrix"));
-        const QString first = text("pnlHora");
-        QTRY_VERIFY_WITH_TIMEOUT(text("pnlHora") != first, 2500);
+        clock.seconds += 1;
+        menu.updateClock();
+        QCOMPARE(text("pnlHora"), QStringLiteral("23:59:59"));
         ModalCatcher boxes(QMessageBox::Yes);
         menu.close();
     }
