@@ -11,9 +11,10 @@
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <memory>
 
-#include "app/TDTM.h"
-#include "app/Transacao.h"
+#include "data/TDTM.h"
+#include "data/Transacao.h"
 #include "registers/RegisterGrid.h"
 #include "registers/TFCadTitulo.h"
 #include "registers/TituloListModel.h"
@@ -25,8 +26,7 @@ constexpr int kPayers = 2'000;
 class Register {
 public:
     Register() : dm_(folder_.path()) {
-        QString error;
-        if (!dm_.open(&error)) qFatal("%s", qPrintable(error));
+        if (const Resultado<> opened = dm_.open(); !opened) qFatal("%s", qPrintable(opened.mensagem()));
         fill();
     }
     TDTM& dm() { return dm_; }
@@ -58,27 +58,31 @@ private:
             title.bindValue(QStringLiteral(":nf"), QString::number(i));
             title.exec();
         }
-        QString error;
-        if (!transacao.commit(&error)) qFatal("%s", qPrintable(error));
+        if (const Resultado<> committed = transacao.commit(); !committed)
+            qFatal("%s", qPrintable(committed.mensagem()));
     }
 
     QTemporaryDir folder_;
     TDTM dm_;
 };
 
-// The screen's grid, shown in a window of a clerk's size.
-RegisterGrid* shownGrid(TituloListModel& model) {
-    static std::unique_ptr<RegisterGrid> grid;
-    grid = std::make_unique<RegisterGrid>(&model, nullptr);
+// The screen's grid, shown in a window of a clerk's size. The caller owns
+// it: no widget may outlive the application object.
+std::unique_ptr<RegisterGrid> shownGrid(TituloListModel& model) {
+    auto grid = std::make_unique<RegisterGrid>(&model, nullptr);
     grid->resize(1000, 600);
     grid->show();
     QCoreApplication::processEvents();
-    return grid.get();
+    return grid;
 }
 
+// The register every benchmark reads, filled once; main() closes it before
+// the application object goes, with its database connection.
+std::unique_ptr<Register> g_register;
+
 Register& sharedRegister() {
-    static Register reg;
-    return reg;
+    if (!g_register) g_register = std::make_unique<Register>();
+    return *g_register;
 }
 
 // Opening: the keys are read and the first screenful is shown.
@@ -86,7 +90,7 @@ void BM_OpenTitleGrid(benchmark::State& state) {
     Register& reg = sharedRegister();
     for (auto _ : state) {
         TituloListModel model(reg.dm().Conn(), reg.dm().dialect());
-        model.reload();
+        if (!model.reload()) state.SkipWithError("leitura dos títulos falhou");
         for (int row = 0; row < 40; ++row) benchmark::DoNotOptimize(model.index(row, 6).data());
         // The screen then selects the last title.
         benchmark::DoNotOptimize(model.index(model.rowCount() - 1, 0).data());
@@ -101,7 +105,7 @@ void BM_ReadEveryRow(benchmark::State& state) {
     Register& reg = sharedRegister();
     for (auto _ : state) {
         TituloListModel model(reg.dm().Conn(), reg.dm().dialect());
-        model.reload();
+        if (!model.reload()) state.SkipWithError("leitura dos títulos falhou");
         for (int row = 0; row < model.rowCount(); ++row)
             for (int column = 0; column < model.columnCount(); ++column)
                 benchmark::DoNotOptimize(model.index(row, column).data());
@@ -113,10 +117,11 @@ BENCHMARK(BM_ReadEveryRow)->Unit(benchmark::kMillisecond);
 void BM_ScrollViewToTheEnd(benchmark::State& state) {
     Register& reg = sharedRegister();
     TituloListModel model(reg.dm().Conn(), reg.dm().dialect());
-    RegisterGrid& view = *shownGrid(model);
+    const std::unique_ptr<RegisterGrid> grid = shownGrid(model);
+    RegisterGrid& view = *grid;
     int screens = 0;
     for (auto _ : state) {
-        model.reload();
+        if (!model.reload()) state.SkipWithError("leitura dos títulos falhou");
         // Lets the view take the new row count into its scroll range.
         QCoreApplication::processEvents();
         QScrollBar* bar = view.verticalScrollBar();
@@ -136,9 +141,10 @@ BENCHMARK(BM_ScrollViewToTheEnd)->Unit(benchmark::kMillisecond);
 void BM_JumpToTheLastRow(benchmark::State& state) {
     Register& reg = sharedRegister();
     TituloListModel model(reg.dm().Conn(), reg.dm().dialect());
-    RegisterGrid& view = *shownGrid(model);
+    const std::unique_ptr<RegisterGrid> grid = shownGrid(model);
+    RegisterGrid& view = *grid;
     for (auto _ : state) {
-        model.reload();
+        if (!model.reload()) state.SkipWithError("leitura dos títulos falhou");
         QCoreApplication::processEvents();
         view.scrollToBottom();
         view.viewport()->repaint();
@@ -167,5 +173,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_register.reset();
     return 0;
 }

@@ -4,8 +4,9 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/setup.sh"
-"$top/scripts/build.sh"
-app="${COBRANTEX_BUILD_DIR:-$top/build}/src/app/cobrantex"
+# The program and the libraries it links, not the tests and benchmarks.
+COBRANTEX_BUILD_TARGETS=cobrantex "$top/scripts/build.sh"
+app="${COBRANTEX_BUILD_DIR:-$top/build}/src/shell/cobrantex"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   # No screen on this machine: run inside a virtual one.
   exec xvfb-run -a "$app" "$@"

@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/DatabaseConnection.h"
-#include "app/DateBridge.h"
-#include "app/TDTM.h"
-#include "app/Transacao.h"
 #include "boleto/Documento.h"
+#include "data/DatabaseConnection.h"
+#include "data/DateBridge.h"
+#include "data/TDTM.h"
+#include "data/Transacao.h"
 #include "export/ArquivoQuorel.h"
 #include "export/TituloExportado.h"
 
@@ -25,12 +25,9 @@
 
 namespace {
 
-// Leaves the generation with a message for the user; the open transaction
-// rolls back as it goes out of scope.
-struct Falha {
-    QString mensagem;
-};
-struct Cancelada {};
+// The helpers below leave the generation by throwing a Falha, which gerar()
+// catches and returns; the open transaction rolls back as it goes out of
+// scope.
 
 QSqlQuery prepara(const TDTM& dm, const QString& sql) {
     QSqlQuery q = dm.prepare(sql);
@@ -160,7 +157,9 @@ Marcacao marcaTitulos(const TDTM& db, const QVector<int>& codigos, int lote, con
                                   .arg(cpfCnpj));
             }
         }
-        if (progresso && !progresso(i + 1, static_cast<int>(codigos.size()))) throw Cancelada{};
+        if (progresso && !progresso(i + 1, static_cast<int>(codigos.size())))
+            throw Falha::cancelamento(
+                QStringLiteral("Geração cancelada. Nenhum título foi marcado e nenhum arquivo foi gerado."));
     }
     return m;
 }
@@ -175,15 +174,11 @@ bool sincroniza(QFile& arquivo) {
 
 }  // namespace
 
-GeracaoLoteQuorel::Resultado GeracaoLoteQuorel::gerar(QVector<int> codigos, ModeloArquivoQuorel modelo,
-                                                      const Progresso& progresso) const {
-    Resultado r;
+Resultado<GeracaoLoteQuorel::LoteGerado> GeracaoLoteQuorel::gerar(QVector<int> codigos, ModeloArquivoQuorel modelo,
+                                                                  const Progresso& progresso) const {
     std::sort(codigos.begin(), codigos.end());
     codigos.erase(std::unique(codigos.begin(), codigos.end()), codigos.end());
-    if (codigos.isEmpty()) {
-        r.erro = QStringLiteral("Nenhum título marcado");
-        return r;
-    }
+    if (codigos.isEmpty()) return Falha{QStringLiteral("Nenhum título marcado")};
 
     try {
         Transacao transacao(dm_.Conn());
@@ -219,11 +214,10 @@ GeracaoLoteQuorel::Resultado GeracaoLoteQuorel::gerar(QVector<int> codigos, Mode
             throw Falha{
                 QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(destino, temporario.errorString())};
 
-        QString erroBanco;
-        if (!transacao.commit(&erroBanco))
-            throw Falha{QStringLiteral("Erro ao gravar o lote no banco de dados: ") + erroBanco};
+        if (const Resultado<> gravado = transacao.commit(); !gravado)
+            throw Falha{QStringLiteral("Erro ao gravar o lote no banco de dados: ") + gravado.mensagem()};
 
-        r.gerado = true;
+        LoteGerado r;
         r.lote = lote;
         r.arquivo = destino;
         r.ignorados = m.ignorados;
@@ -234,18 +228,17 @@ GeracaoLoteQuorel::Resultado GeracaoLoteQuorel::gerar(QVector<int> codigos, Mode
             // The batch is stored and its file complete; only the name is
             // missing, so the file is kept where the user can find it.
             r.arquivo = temporario.fileName();
-            r.erro = QStringLiteral(
-                         "O lote %1 foi gravado, mas o arquivo não pôde receber o nome %2 (%3). "
-                         "Ele está em %4: renomeie-o antes de enviá-lo ao Quorel.")
-                         .arg(lote)
-                         .arg(destino, temporario.errorString(), temporario.fileName());
+            r.aviso = QStringLiteral(
+                          "O lote %1 foi gravado, mas o arquivo não pôde receber o nome %2 (%3). "
+                          "Ele está em %4: renomeie-o antes de enviá-lo ao Quorel.")
+                          .arg(lote)
+                          .arg(destino, temporario.errorString(), temporario.fileName());
         }
+        return r;
     } catch (const Falha& falha) {
-        r.erro = falha.mensagem;
-    } catch (const Cancelada&) {
-        r.cancelado = true;
+        return falha;
     } catch (const std::exception& e) {
-        r.erro = QStringLiteral("Erro ao gerar o arquivo: ") + QString::fromStdString(e.what());
+        // The file writer refuses a value that does not fit its field.
+        return Falha{QStringLiteral("Erro ao gerar o arquivo: ") + QString::fromStdString(e.what())};
     }
-    return r;
 }

@@ -14,13 +14,12 @@
 #include <QScopeGuard>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <exception>
 
-#include "app/DocumentoCheck.h"
-#include "app/EnterMovesFocus.h"
-#include "app/NullableDateEdit.h"
-#include "app/TDTM.h"
+#include "data/TDTM.h"
 #include "export/TitulosEmAbertoQuorel.h"
+#include "widgets/DocumentoCheck.h"
+#include "widgets/EnterMovesFocus.h"
+#include "widgets/NullableDateEdit.h"
 
 namespace {
 
@@ -141,11 +140,11 @@ QWidget* TFConsulta::montaRodape() {
 
 void TFConsulta::carregaSacados() {
     cbSacado_->clear();
-    try {
-        for (const SacadoQuorel& s : TitulosEmAbertoQuorel(dm_).sacados()) cbSacado_->addItem(s.nome, s.cpfCnpj);
-    } catch (const std::exception& e) {
-        avisa(QMessageBox::Critical, QString::fromStdString(e.what()));
-    }
+    const Resultado<QVector<SacadoQuorel>> sacados = TitulosEmAbertoQuorel(dm_).sacados();
+    if (sacados)
+        for (const SacadoQuorel& s : *sacados) cbSacado_->addItem(s.nome, s.cpfCnpj);
+    else
+        avisa(QMessageBox::Critical, sacados.mensagem());
     cbSacado_->setCurrentIndex(-1);
 }
 
@@ -186,22 +185,18 @@ void TFConsulta::pesquisar() {
         return;
 
     model_->setTitulos({});
-    QVector<TituloEmAberto> titulos;
-    QString erro;
+    Resultado<QVector<TituloEmAberto>> encontrados = QVector<TituloEmAberto>();
     {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restauraCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        try {
-            titulos = TitulosEmAbertoQuorel(dm_).pesquisar(
-                edtDataInicial_->nullableDate(), edtDataFinal_->nullableDate(), edtCPFCNPJ_->text().trimmed());
-        } catch (const std::exception& e) {
-            erro = QString::fromStdString(e.what());
-        }
+        encontrados = TitulosEmAbertoQuorel(dm_).pesquisar(
+            edtDataInicial_->nullableDate(), edtDataFinal_->nullableDate(), edtCPFCNPJ_->text().trimmed());
     }
-    if (!erro.isEmpty()) {
-        avisa(QMessageBox::Critical, erro);
+    if (!encontrados) {
+        avisa(QMessageBox::Critical, encontrados.mensagem());
         return;
     }
+    QVector<TituloEmAberto> titulos = *std::move(encontrados);
     if (titulos.isEmpty()) {
         if (geracaoRecente_) {
             geracaoRecente_ = false;
@@ -248,7 +243,7 @@ void TFConsulta::gerarArquivo() {
     // "Cancelar", so each step must let events through.
     progresso.setMinimumDuration(0);
     progresso.setValue(0);
-    const GeracaoLoteQuorel::Resultado resultado =
+    const Resultado<GeracaoLoteQuorel::LoteGerado> resultado =
         GeracaoLoteQuorel(dm_, relogio_).gerar(marcados, modelo, [&progresso](int feitos, int) {
             progresso.setValue(feitos);
             return !progresso.wasCanceled();
@@ -260,24 +255,18 @@ void TFConsulta::gerarArquivo() {
     btnPesquisar_->setEnabled(true);
     btnSair_->setEnabled(true);
 
-    if (resultado.cancelado) {
+    if (!resultado) {
         geracaoRecente_ = false;
-        avisa(QMessageBox::Information,
-              QStringLiteral("Geração cancelada. Nenhum título foi marcado e nenhum arquivo foi gerado."));
+        avisa(resultado.falha().cancelada ? QMessageBox::Information : QMessageBox::Critical, resultado.mensagem());
         return;
     }
-    if (!resultado.gerado) {
-        geracaoRecente_ = false;
-        avisa(QMessageBox::Critical, resultado.erro);
-        return;
-    }
-    if (!resultado.erro.isEmpty()) avisa(QMessageBox::Warning, resultado.erro);
-    if (!resultado.ignorados.isEmpty())
+    if (!resultado->aviso.isEmpty()) avisa(QMessageBox::Warning, resultado->aviso);
+    if (!resultado->ignorados.isEmpty())
         avisa(QMessageBox::Warning,
               QStringLiteral("Os títulos abaixo não estavam mais em aberto (foram remetidos ao banco ou excluídos) "
                              "e ficaram fora do lote %1:\n\n%2")
-                  .arg(resultado.lote)
-                  .arg(resultado.ignorados.join(QLatin1Char('\n'))));
+                  .arg(resultado->lote)
+                  .arg(resultado->ignorados.join(QLatin1Char('\n'))));
     pesquisar();
     geracaoRecente_ = false;
 }

@@ -1,6 +1,6 @@
 #include "export/TitulosConsultaModel.h"
 
-#include "registers/RegisterChoices.h"
+#include "data/CodeLists.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ QVariant TitulosConsultaModel::data(const QModelIndex& index, int role) const {
         case NumTitulo:
             return t.numTitulo;
         case Tipo:
-            return RegisterChoices::tipoTitulo().shownFor(t.tipoTitulo);
+            return CodeLists::tipoTitulo().shownFor(t.tipoTitulo);
         case DataEntrada:
             return dataBrasileira(t.dataEntrada);
         case Vencimento:

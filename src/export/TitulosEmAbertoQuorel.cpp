@@ -3,16 +3,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
-#include <stdexcept>
 
-#include "app/DatabaseConnection.h"
-#include "app/TDTM.h"
+#include "data/DatabaseConnection.h"
+#include "data/TDTM.h"
 
 namespace {
 
-[[noreturn]] void falha(const QString& oQue, const QSqlQuery& query) {
-    throw std::runtime_error(
-        (oQue + QStringLiteral(": ") + DatabaseConnection::describe(query.lastError())).toStdString());
+Falha falha(const QString& oQue, const QSqlQuery& query) {
+    return Falha{oQue + QStringLiteral(": ") + DatabaseConnection::describe(query.lastError())};
 }
 
 QString texto(const QSqlQuery& q, const char* coluna, int largura) {
@@ -21,8 +19,8 @@ QString texto(const QSqlQuery& q, const char* coluna, int largura) {
 
 }  // namespace
 
-QVector<TituloEmAberto> TitulosEmAbertoQuorel::pesquisar(const QDate& inicio, const QDate& fim,
-                                                         const QString& cpfCnpj) const {
+Resultado<QVector<TituloEmAberto>> TitulosEmAbertoQuorel::pesquisar(const QDate& inicio, const QDate& fim,
+                                                                    const QString& cpfCnpj) const {
     // "< the day after" keeps a stored value with a time of day inside its
     // day on both engines.
     QString sql = QStringLiteral(
@@ -36,7 +34,7 @@ QVector<TituloEmAberto> TitulosEmAbertoQuorel::pesquisar(const QDate& inicio, co
     TDTM::bindDate(q, QStringLiteral(":inicio"), inicio);
     TDTM::bindDate(q, QStringLiteral(":depoisDoFim"), fim.addDays(1));
     if (!cpfCnpj.isEmpty()) q.bindValue(QStringLiteral(":cpfCnpj"), cpfCnpj);
-    if (!q.exec()) falha(QStringLiteral("Erro ao consultar os títulos"), q);
+    if (!q.exec()) return falha(QStringLiteral("Erro ao consultar os títulos"), q);
 
     // Widths of the screen's list; the document keeps its 14 digits so a
     // CNPJ is shown whole.
@@ -59,18 +57,17 @@ QVector<TituloEmAberto> TitulosEmAbertoQuorel::pesquisar(const QDate& inicio, co
         t.status = texto(q, "status", 1);
         const auto valor = dm_.dialect().money(q.value(QStringLiteral("valor_titulo")));
         if (!valor)
-            throw std::runtime_error(
-                QStringLiteral("O valor do título de Seu Número %1 não pôde ser lido.").arg(t.codTitulo).toStdString());
+            return Falha{QStringLiteral("O valor do título de Seu Número %1 não pôde ser lido.").arg(t.codTitulo)};
         t.valorTitulo = *valor;
         titulos.append(t);
     }
     return titulos;
 }
 
-QVector<SacadoQuorel> TitulosEmAbertoQuorel::sacados() const {
+Resultado<QVector<SacadoQuorel>> TitulosEmAbertoQuorel::sacados() const {
     QSqlQuery q(dm_.Conn());
     if (!q.exec(QStringLiteral("SELECT nome_sacado, cpf_cnpj FROM sacado ORDER BY nome_sacado, cpf_cnpj")))
-        falha(QStringLiteral("Erro ao consultar os sacados"), q);
+        return falha(QStringLiteral("Erro ao consultar os sacados"), q);
     QVector<SacadoQuorel> lista;
     while (q.next()) lista.append({q.value(0).toString(), q.value(1).toString()});
     return lista;

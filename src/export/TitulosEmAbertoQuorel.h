@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVector>
 
+#include "data/Resultado.h"
 #include "export/TituloEmAberto.h"
 
 class TDTM;
@@ -15,12 +16,11 @@ public:
     explicit TitulosEmAbertoQuorel(const TDTM& dm) : dm_(dm) {}
 
     // Titles in state "A" entered from inicio to fim, both days included,
-    // ordered by their code. cpfCnpj empty: of every payer. Throws
-    // std::runtime_error with a Portuguese message when the database fails.
-    QVector<TituloEmAberto> pesquisar(const QDate& inicio, const QDate& fim, const QString& cpfCnpj) const;
+    // ordered by their code. cpfCnpj empty: of every payer.
+    Resultado<QVector<TituloEmAberto>> pesquisar(const QDate& inicio, const QDate& fim, const QString& cpfCnpj) const;
 
     // Every payer, by name.
-    QVector<SacadoQuorel> sacados() const;
+    Resultado<QVector<SacadoQuorel>> sacados() const;
 
 private:
     const TDTM& dm_;

@@ -1,6 +1,6 @@
 #include "BancoRepository.h"
 
-#include "app/TDTM.h"
+#include "data/TDTM.h"
 
 namespace {
 const QStringList kColumns = {
@@ -39,16 +39,17 @@ TableRowStore::Values BancoRepository::valuesOf(const BancoRecord& r) const {
     return out;
 }
 
-std::optional<QString> BancoRepository::load(qint64 codigo, BancoRecord& out) const {
-    QSqlRecord row;
-    if (auto failure = rows_.select(codigo, kColumns, row)) return failure;
+Resultado<BancoRecord> BancoRepository::load(qint64 codigo) const {
+    const Resultado<QSqlRecord> read = rows_.select(codigo, kColumns);
+    if (!read) return read.falha();
+    const QSqlRecord& row = *read;
     const auto text = [&row](const char* name) { return row.value(QString::fromLatin1(name)).toString(); };
     const auto money = [&](const char* name) -> std::optional<boleto::Money> {
         const QVariant stored = row.value(QString::fromLatin1(name));
         if (stored.isNull()) return std::nullopt;
         return dm_.dialect().money(stored);
     };
-    out = BancoRecord{};
+    BancoRecord out;
     out.codigo = codigo;
     out.codBanco = text("cod_banco");
     out.nomeBanco = text("nome_banco");
@@ -76,20 +77,20 @@ std::optional<QString> BancoRepository::load(qint64 codigo, BancoRecord& out) co
     out.tarifa = money("tarifa");
     out.desconto = money("desconto");
     out.sequencial = countOf(row.value(QStringLiteral("sequencial")));
-    return std::nullopt;
+    return out;
 }
 
-std::optional<QString> BancoRepository::insert(BancoRecord& record) const {
-    qint64 key = 0;
-    if (auto failure = rows_.insert(valuesOf(record), key)) return failure;
-    record.codigo = key;
-    return std::nullopt;
+Resultado<> BancoRepository::insert(BancoRecord& record) const {
+    const Resultado<qint64> key = rows_.insert(valuesOf(record));
+    if (!key) return key.falha();
+    record.codigo = *key;
+    return {};
 }
 
-std::optional<QString> BancoRepository::update(const BancoRecord& record) const {
+Resultado<> BancoRepository::update(const BancoRecord& record) const {
     return rows_.update(record.codigo.value_or(-1), valuesOf(record));
 }
 
-std::optional<QString> BancoRepository::remove(qint64 codigo) const {
+Resultado<> BancoRepository::remove(qint64 codigo) const {
     return rows_.remove(codigo);
 }

@@ -40,21 +40,21 @@ QVariant KeysetTableModel::data(const QModelIndex& index, int role) const {
     return index.column() < texts.size() ? texts.at(index.column()) : QString();
 }
 
-std::optional<QString> KeysetTableModel::reload() {
+Resultado<> KeysetTableModel::reload() {
     beginResetModel();
     keys_.clear();
     pages_.clear();
     pageAge_.clear();
     QSqlQuery query(db_);
     query.setForwardOnly(true);
-    std::optional<QString> failure;
+    Resultado<> read;
     if (query.exec(keysSql())) {
         while (query.next()) keys_.append(query.value(0).toLongLong());
     } else {
-        failure = query.lastError().text();
+        read = Falha{query.lastError().text()};
     }
     endResetModel();
-    return failure;
+    return read;
 }
 
 int KeysetTableModel::rowOfKey(qint64 key) const {

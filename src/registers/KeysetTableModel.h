@@ -5,7 +5,8 @@
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVector>
-#include <optional>
+
+#include "data/Resultado.h"
 
 class QSqlQuery;
 
@@ -24,9 +25,9 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // Reads the keys again and forgets every page. The database's error text
-    // on failure (the grid is then empty).
-    std::optional<QString> reload();
+    // Reads the keys again and forgets every page. A failure carries the
+    // database's error text (the grid is then empty).
+    Resultado<> reload();
 
     qint64 keyAt(int row) const { return row >= 0 && row < keys_.size() ? keys_.at(row) : -1; }
     // The row of a key, -1 when it is not listed.

@@ -51,8 +51,8 @@ void ListEditRegister::setEditForm(QWidget* form) {
 }
 
 void ListEditRegister::reloadGrid(qint64 keyToSelect) {
-    if (const auto failure = model_->reload()) {
-        prompter().error(this, QStringLiteral("Não foi possível ler o cadastro.\n%1").arg(*failure));
+    if (const Resultado<> read = model_->reload(); !read) {
+        prompter().error(this, QStringLiteral("Não foi possível ler o cadastro.\n%1").arg(read.mensagem()));
         return;
     }
     const int row = model_->rowOfKey(keyToSelect);

@@ -2,23 +2,6 @@
 
 namespace RegisterChoices {
 
-const CodeChoices& tipoTitulo() {
-    static const CodeChoices choices{
-        {QStringLiteral("Nota Promissória"), QStringLiteral("NP")},
-        {QStringLiteral("Cheque"), QStringLiteral("CH")},
-        {QStringLiteral("Duplicata"), QStringLiteral("DP")},
-    };
-    return choices;
-}
-
-const CodeChoices& status() {
-    static const CodeChoices choices{
-        {QStringLiteral("Ativo"), QStringLiteral("A")},
-        {QStringLiteral("Inativo"), QStringLiteral("I")},
-    };
-    return choices;
-}
-
 const CodeChoices& especieDoc() {
     static const CodeChoices choices{
         {"DP", "DP"}, {"NP", "NP"}, {"NS", "NS"}, {"RC", "RC"}, {"DS", "DS"}, {"SD", "SD"},

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "CodeChoices.h"
+#include "data/CodeChoices.h"
 
-// The choice lists of the three registers, shared with the screens and the
-// reports that show the same codes.
+// The choice lists of the bank account register. The lists other features
+// show too (title kinds, statuses) are in data/CodeLists.h.
 namespace RegisterChoices {
 
-// titulo.tipo_titulo, in the order of the title register's list.
-const CodeChoices& tipoTitulo();
-// sacado.status and bancos.status.
-const CodeChoices& status();
 // bancos.esp_doc and bancos.aceite: stored as shown, typed text accepted.
 const CodeChoices& especieDoc();
 const CodeChoices& aceite();

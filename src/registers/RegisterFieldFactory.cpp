@@ -5,11 +5,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "CodeChoices.h"
-#include "MoneyEdit.h"
-#include "app/EntryRules.h"
-#include "app/NullableDateEdit.h"
-#include "app/Schema.h"
+#include "data/Schema.h"
+#include "widgets/ChoiceCombo.h"
+#include "widgets/EntryRules.h"
+#include "widgets/MoneyEdit.h"
+#include "widgets/NullableDateEdit.h"
 
 QLineEdit* RegisterFieldFactory::bareText(const QString& column, Entry entry) const {
     auto* field = new QLineEdit;
@@ -45,7 +45,7 @@ QComboBox* RegisterFieldFactory::choices(QFormLayout* form, const QString& label
         field->setInsertPolicy(QComboBox::NoInsert);
         if (const int width = Schema::width(table_, column); width > 0) field->lineEdit()->setMaxLength(width);
     }
-    list.fill(field);
+    ChoiceCombo::fill(field, list);
     form->addRow(label, field);
     return field;
 }

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "app/TDTM.h"
-
 namespace {
 QString boxTitle() {
     return QApplication::applicationName().isEmpty() ? QStringLiteral("Cobrantex") : QApplication::applicationName();

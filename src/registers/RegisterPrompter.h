@@ -19,7 +19,7 @@ public:
     virtual bool confirm(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
-// The real boxes; failures go to the data module's error box.
+// The real message boxes.
 class MessageBoxPrompter final : public RegisterPrompter {
 public:
     void warn(QWidget* parent, const QString& text) override;

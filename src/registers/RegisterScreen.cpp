@@ -45,8 +45,8 @@ void RegisterScreen::excluir() {
         return;
     }
     if (!confirmDelete()) return;
-    if (const auto failure = removeSelected()) {
-        prompter_->error(this, QStringLiteral("Não foi possível excluir o registro.\n%1").arg(*failure));
+    if (const Resultado<> removed = removeSelected(); !removed) {
+        prompter_->error(this, QStringLiteral("Não foi possível excluir o registro.\n%1").arg(removed.mensagem()));
         return;
     }
     reloadAfterDelete();
@@ -55,10 +55,10 @@ void RegisterScreen::excluir() {
 void RegisterScreen::salvar() {
     if (mode_ == Mode::Browsing) return;
     if (!checkBeforeSave()) return;
-    if (const auto failure = storeRow()) {
+    if (const Resultado<> stored = storeRow(); !stored) {
         // Nothing typed is lost: the row stays in edit so the clerk can fix
         // the cause and save again, or cancel.
-        showStoreError(*failure);
+        showStoreError(stored.mensagem());
         return;
     }
     setMode(Mode::Browsing);
@@ -71,11 +71,9 @@ void RegisterScreen::cancelar() {
     setMode(Mode::Browsing);
 }
 
-bool RegisterScreen::readForEdit(const std::optional<QString>& failure) {
-    if (!failure) return true;
-    prompter_->error(this, *failure);
+void RegisterScreen::showReadError(const Falha& falha) {
+    prompter_->error(this, falha.mensagem);
     setMode(Mode::Browsing);
-    return false;
 }
 
 void RegisterScreen::done(int result) {

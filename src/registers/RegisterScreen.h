@@ -2,10 +2,10 @@
 
 #include <QDialog>
 #include <memory>
-#include <optional>
 
 #include "RegisterActions.h"
 #include "RegisterPrompter.h"
+#include "data/Resultado.h"
 
 // What the three registers have in common: a row is browsed, inserted or
 // edited; the function keys start each command; the commands check, ask and
@@ -48,12 +48,12 @@ protected:
     // Runs every check of a save; shows the message, focuses the field and
     // answers false on the first failure.
     virtual bool checkBeforeSave() = 0;
-    // Writes the row; the database's error text on failure.
-    virtual std::optional<QString> storeRow() = 0;
+    // Writes the row; a failure carries the database's error text.
+    virtual Resultado<> storeRow() = 0;
     // Extra guards and wording before deleting; false stops. The default
     // asks "Deseja Excluir".
     virtual bool confirmDelete();
-    virtual std::optional<QString> removeSelected() = 0;
+    virtual Resultado<> removeSelected() = 0;
     // Reloads the grid after a write.
     virtual void reloadAfterStore() = 0;
     virtual void reloadAfterDelete() = 0;
@@ -63,7 +63,13 @@ protected:
     void setMode(Mode mode);
     // After reading the row to edit: a failure is shown and the screen goes
     // back to browsing; true when the row was read.
-    bool readForEdit(const std::optional<QString>& failure);
+    template <typename T>
+    bool readForEdit(const Resultado<T>& read) {
+        if (read) return true;
+        showReadError(read.falha());
+        return false;
+    }
+    void showReadError(const Falha& falha);
     void showStoreError(const QString& databaseText);
 
     // Closing moves the focus out of the field in edit; its on-leave checks

@@ -2,8 +2,8 @@
 
 #include <QSqlQuery>
 
-#include "RegisterChoices.h"
 #include "boleto/Documento.h"
+#include "data/CodeLists.h"
 
 SacadoListModel::SacadoListModel(QSqlDatabase db, QObject* parent)
     : KeysetTableModel(
@@ -34,5 +34,5 @@ QStringList SacadoListModel::displayTexts(const QSqlQuery& row) const {
             row.value(6).toString(),
             row.value(7).toString(),
             row.value(8).toString(),
-            RegisterChoices::status().shownFor(row.value(9).toString())};
+            CodeLists::status().shownFor(row.value(9).toString())};
 }

@@ -3,7 +3,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include "app/TDTM.h"
+#include "data/TDTM.h"
 
 namespace {
 const QStringList kColumns = {"nome_sacado", "cpf_cnpj", "endereco",    "numero",  "bairro",
@@ -22,8 +22,8 @@ TableRowStore::Values valuesOf(SacadoRecord record) {
     return values;
 }
 
-std::optional<QString> failureOf(const QSqlQuery& query) {
-    return query.lastError().text();
+Falha failureOf(const QSqlQuery& query) {
+    return Falha{query.lastError().text()};
 }
 
 QList<SacadoRepository::Match> matchesOf(QSqlQuery& query) {
@@ -38,34 +38,33 @@ QList<SacadoRepository::Match> matchesOf(QSqlQuery& query) {
 SacadoRepository::SacadoRepository(const TDTM& dm)
     : dm_(dm), rows_(dm, QStringLiteral("sacado"), QStringLiteral("cod_sacado")) {}
 
-std::optional<QString> SacadoRepository::load(qint64 codSacado, SacadoRecord& out) const {
-    QSqlRecord row;
-    if (auto failure = rows_.select(codSacado, kColumns, row)) return failure;
-    out = SacadoRecord{};
+Resultado<SacadoRecord> SacadoRepository::load(qint64 codSacado) const {
+    const Resultado<QSqlRecord> row = rows_.select(codSacado, kColumns);
+    if (!row) return row.falha();
+    SacadoRecord out;
     out.codSacado = codSacado;
     const QList<QString*> fields = fieldsOf(out);
-    for (int i = 0; i < kColumns.size(); ++i) *fields.at(i) = row.value(i).toString();
-    return std::nullopt;
+    for (int i = 0; i < kColumns.size(); ++i) *fields.at(i) = row->value(i).toString();
+    return out;
 }
 
-std::optional<QString> SacadoRepository::insert(SacadoRecord& record) const {
-    qint64 key = 0;
-    if (auto failure = rows_.insert(valuesOf(record), key)) return failure;
-    record.codSacado = key;
-    return std::nullopt;
+Resultado<> SacadoRepository::insert(SacadoRecord& record) const {
+    const Resultado<qint64> key = rows_.insert(valuesOf(record));
+    if (!key) return key.falha();
+    record.codSacado = *key;
+    return {};
 }
 
-std::optional<QString> SacadoRepository::update(const SacadoRecord& record) const {
+Resultado<> SacadoRepository::update(const SacadoRecord& record) const {
     return rows_.update(record.codSacado.value_or(-1), valuesOf(record));
 }
 
-std::optional<QString> SacadoRepository::remove(qint64 codSacado) const {
+Resultado<> SacadoRepository::remove(qint64 codSacado) const {
     return rows_.remove(codSacado);
 }
 
-std::optional<QString> SacadoRepository::nameOfOtherWithDocument(const QString& cpfCnpj, std::optional<qint64> self,
-                                                                 std::optional<QString>& otherName) const {
-    otherName.reset();
+Resultado<std::optional<QString>> SacadoRepository::nameOfOtherWithDocument(const QString& cpfCnpj,
+                                                                            std::optional<qint64> self) const {
     QSqlQuery query(dm_.Conn());
     // A payer not stored yet has no key to leave out; the test must still
     // find every payer that holds the document.
@@ -79,40 +78,38 @@ std::optional<QString> SacadoRepository::nameOfOtherWithDocument(const QString& 
     }
     query.bindValue(QStringLiteral(":cpf_cnpj"), cpfCnpj);
     if (!query.exec()) return failureOf(query);
-    if (query.next()) otherName = query.value(0).toString();
-    return std::nullopt;
+    if (query.next()) return std::optional<QString>(query.value(0).toString());
+    return std::optional<QString>();
 }
 
-std::optional<QString> SacadoRepository::countTitles(qint64 codSacado, TitleCounts& out) const {
+Resultado<SacadoRepository::TitleCounts> SacadoRepository::countTitles(qint64 codSacado) const {
     QSqlQuery query(dm_.Conn());
     query.prepare(QStringLiteral(
         "SELECT SUM(CASE WHEN status IN ('A', 'R') THEN 1 ELSE 0 END), COUNT(*) FROM titulo WHERE cod_sacado = :cod"));
     query.bindValue(QStringLiteral(":cod"), codSacado);
     if (!query.exec()) return failureOf(query);
-    out = {};
+    TitleCounts out;
     if (query.next()) {
         out.inCollection = query.value(0).toInt();
         out.closed = query.value(1).toInt() - out.inCollection;
     }
-    return std::nullopt;
+    return out;
 }
 
-std::optional<QString> SacadoRepository::findByDocument(const QString& cpfCnpj, QList<Match>& out) const {
+Resultado<QList<SacadoRepository::Match>> SacadoRepository::findByDocument(const QString& cpfCnpj) const {
     QSqlQuery query(dm_.Conn());
     query.prepare(QStringLiteral(
         "SELECT cod_sacado, nome_sacado, cpf_cnpj, status FROM sacado WHERE cpf_cnpj = :cpf_cnpj ORDER BY cod_sacado"));
     query.bindValue(QStringLiteral(":cpf_cnpj"), cpfCnpj);
     if (!query.exec()) return failureOf(query);
-    out = matchesOf(query);
-    return std::nullopt;
+    return matchesOf(query);
 }
 
-std::optional<QString> SacadoRepository::activeByName(QList<Match>& out) const {
+Resultado<QList<SacadoRepository::Match>> SacadoRepository::activeByName() const {
     QSqlQuery query(dm_.Conn());
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT cod_sacado, nome_sacado, cpf_cnpj, status FROM sacado WHERE status = 'A' "
                                    "ORDER BY nome_sacado, cod_sacado")))
         return failureOf(query);
-    out = matchesOf(query);
-    return std::nullopt;
+    return matchesOf(query);
 }

@@ -8,12 +8,13 @@
 #include <QRegularExpression>
 
 #include "BancoListModel.h"
-#include "MoneyEdit.h"
 #include "RegisterChoices.h"
 #include "RegisterFieldFactory.h"
 #include "RegisterGrid.h"
-#include "app/EnterMovesFocus.h"
-#include "app/TDTM.h"
+#include "data/TDTM.h"
+#include "widgets/ChoiceCombo.h"
+#include "widgets/EnterMovesFocus.h"
+#include "widgets/MoneyEdit.h"
 
 namespace {
 const RegisterFieldFactory kFields(QStringLiteral("bancos"));
@@ -123,10 +124,10 @@ void TFCadBancos::showRecord(const BancoRecord& r) {
     nomeBanco_->setText(r.nomeBanco);
     carteira_->setText(r.carteira);
     varCat_->setText(r.varCat);
-    CodeChoices::select(espDoc_, r.espDoc);
-    CodeChoices::select(aceite_, r.aceite);
-    CodeChoices::select(sacAvalista_, r.sacAvalista);
-    CodeChoices::select(tipoAvalista_, r.tipoAvalista);
+    ChoiceCombo::select(espDoc_, r.espDoc);
+    ChoiceCombo::select(aceite_, r.aceite);
+    ChoiceCombo::select(sacAvalista_, r.sacAvalista);
+    ChoiceCombo::select(tipoAvalista_, r.tipoAvalista);
     codCedente_->setText(r.codCedente);
     convenio_->setText(r.convenio);
     modalidade_->setText(r.modalidade);
@@ -135,7 +136,7 @@ void TFCadBancos::showRecord(const BancoRecord& r) {
     dc_->setText(r.dc);
     agencia_->setText(r.agencia);
     dg_->setText(r.dg);
-    CodeChoices::select(respEmissao_, r.respEmissao);
+    ChoiceCombo::select(respEmissao_, r.respEmissao);
     juros_->setMoney(r.juros);
     diasPro_->setText(countText(r.diasPro));
     multa_->setMoney(r.multa);
@@ -170,10 +171,10 @@ std::optional<BancoRecord> TFCadBancos::typedRecord() {
     r.nomeBanco = nomeBanco_->text().trimmed();
     r.carteira = carteira_->text().trimmed();
     r.varCat = varCat_->text().trimmed();
-    r.espDoc = CodeChoices::storedOf(espDoc_);
-    r.aceite = CodeChoices::storedOf(aceite_);
-    r.sacAvalista = CodeChoices::storedOf(sacAvalista_);
-    r.tipoAvalista = CodeChoices::storedOf(tipoAvalista_);
+    r.espDoc = ChoiceCombo::storedOf(espDoc_);
+    r.aceite = ChoiceCombo::storedOf(aceite_);
+    r.sacAvalista = ChoiceCombo::storedOf(sacAvalista_);
+    r.tipoAvalista = ChoiceCombo::storedOf(tipoAvalista_);
     r.codCedente = codCedente_->text().trimmed();
     r.convenio = convenio_->text().trimmed();
     r.modalidade = modalidade_->text().trimmed();
@@ -182,7 +183,7 @@ std::optional<BancoRecord> TFCadBancos::typedRecord() {
     r.dc = dc_->text().trimmed();
     r.agencia = agencia_->text().trimmed();
     r.dg = dg_->text().trimmed();
-    r.respEmissao = CodeChoices::storedOf(respEmissao_);
+    r.respEmissao = ChoiceCombo::storedOf(respEmissao_);
     r.diasPro = countOf(diasPro_);
     r.sequencial = countOf(sequencial_);
     r.nossoNumero = nossoNumero_->text().trimmed();
@@ -196,9 +197,9 @@ void TFCadBancos::beginInsert() {
 }
 
 void TFCadBancos::beginEdit() {
-    BancoRecord loaded;
-    if (!readForEdit(repository_.load(selectedKey(), loaded))) return;
-    record_ = loaded;
+    const Resultado<BancoRecord> loaded = repository_.load(selectedKey());
+    if (!readForEdit(loaded)) return;
+    record_ = *loaded;
     showRecord(record_);
     codBanco_->setFocus();
 }
@@ -247,15 +248,15 @@ bool TFCadBancos::checkBeforeSave() {
     return confirmCounterDecreases(*typed);
 }
 
-std::optional<QString> TFCadBancos::storeRow() {
+Resultado<> TFCadBancos::storeRow() {
     auto typed = typedRecord();
-    if (!typed) return QStringLiteral("Há um valor inválido no cadastro.");
-    auto failure = typed->codigo ? repository_.update(*typed) : repository_.insert(*typed);
-    if (!failure) record_ = *typed;
-    return failure;
+    if (!typed) return Falha{QStringLiteral("Há um valor inválido no cadastro.")};
+    Resultado<> stored = typed->codigo ? repository_.update(*typed) : repository_.insert(*typed);
+    if (stored) record_ = *typed;
+    return stored;
 }
 
-std::optional<QString> TFCadBancos::removeSelected() {
+Resultado<> TFCadBancos::removeSelected() {
     return repository_.remove(selectedKey());
 }
 

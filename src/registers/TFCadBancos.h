@@ -20,8 +20,8 @@ protected:
     void beginInsert() override;
     void beginEdit() override;
     bool checkBeforeSave() override;
-    std::optional<QString> storeRow() override;
-    std::optional<QString> removeSelected() override;
+    Resultado<> storeRow() override;
+    Resultado<> removeSelected() override;
     void reloadAfterStore() override;
 
 private:

@@ -11,16 +11,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "CepSettings.h"
-#include "RegisterChoices.h"
 #include "RegisterFieldFactory.h"
 #include "SacadoListModel.h"
-#include "app/DocumentoCheck.h"
-#include "app/EnterMovesFocus.h"
-#include "app/TDBEstadoCombo.h"
-#include "app/TDTM.h"
-#include "app/Ufuncoes.h"
-#include "registers/TCEP.h"
+#include "cep/CepSettings.h"
+#include "cep/TCEP.h"
+#include "data/CodeLists.h"
+#include "data/Documentos.h"
+#include "data/TDTM.h"
+#include "widgets/ChoiceCombo.h"
+#include "widgets/DocumentoCheck.h"
+#include "widgets/EnterMovesFocus.h"
+#include "widgets/TDBEstadoCombo.h"
 
 namespace {
 const RegisterFieldFactory kFields(QStringLiteral("sacado"));
@@ -98,8 +99,7 @@ QWidget* TFCadSacado::buildForm() {
     auto* contatoForm = new QFormLayout(contato);
     fone_ = kFields.text(contatoForm, QStringLiteral("Fone Principal"), QStringLiteral("fone"), Entry::UpperCase);
     fone2_ = kFields.text(contatoForm, QStringLiteral("Celular"), QStringLiteral("fone2"), Entry::UpperCase);
-    status_ =
-        kFields.choices(contatoForm, QStringLiteral("Status"), QStringLiteral("status"), RegisterChoices::status());
+    status_ = kFields.choices(contatoForm, QStringLiteral("Status"), QStringLiteral("status"), CodeLists::status());
     obs_ = kFields.memo(contatoForm, QStringLiteral("Observações"), QStringLiteral("obs"));
     layout->addWidget(contato);
     layout->addStretch();
@@ -128,7 +128,7 @@ void TFCadSacado::showRecord(const SacadoRecord& r) {
     email_->setText(r.email);
     fone_->setText(r.fone);
     fone2_->setText(r.fone2);
-    CodeChoices::select(status_, r.status);
+    ChoiceCombo::select(status_, r.status);
     obs_->setPlainText(r.obs);
 }
 
@@ -147,7 +147,7 @@ SacadoRecord TFCadSacado::typedRecord() const {
     r.email = email_->text().trimmed();
     r.fone = fone_->text().trimmed();
     r.fone2 = fone2_->text().trimmed();
-    r.status = CodeChoices::storedOf(status_);
+    r.status = ChoiceCombo::storedOf(status_);
     r.obs = obs_->toPlainText();
     return r;
 }
@@ -161,10 +161,10 @@ void TFCadSacado::beginInsert() {
 }
 
 void TFCadSacado::beginEdit() {
-    SacadoRecord loaded;
-    if (!readForEdit(repository_.load(selectedKey(), loaded))) return;
+    const Resultado<SacadoRecord> loaded = repository_.load(selectedKey());
+    if (!readForEdit(loaded)) return;
     ++editSession_;
-    record_ = loaded;
+    record_ = *loaded;
     // The stored code is not asked again just for passing through its field.
     lastLookedUpCep_ = record_.cep;
     showRecord(record_);
@@ -180,21 +180,21 @@ bool TFCadSacado::checkDocument() {
 
     const QString documento = TiraPontuacao(cpfCnpj_->text().trimmed());
     if (documento.isEmpty()) return true;
-    const QString invalid = DocumentoCheck::mensagem(documento);
+    const QString invalid = MensagemDocumento(documento);
     if (!invalid.isEmpty()) {
         prompter().warn(this, invalid);
         cpfCnpj_->clear();
         cpfCnpj_->setFocus();
         return false;
     }
-    std::optional<QString> other;
-    if (const auto failure = repository_.nameOfOtherWithDocument(documento, record_.codSacado, other)) {
-        prompter().error(this, *failure);
+    const Resultado<std::optional<QString>> other = repository_.nameOfOtherWithDocument(documento, record_.codSacado);
+    if (!other) {
+        prompter().error(this, other.mensagem());
         cpfCnpj_->setFocus();
         return false;
     }
-    if (other) {
-        prompter().warn(this, QStringLiteral("Já Existe um Sacado registrado com este Cpf/Cnpj!\nNome: ") + *other);
+    if (*other) {
+        prompter().warn(this, QStringLiteral("Já Existe um Sacado registrado com este Cpf/Cnpj!\nNome: ") + **other);
         cpfCnpj_->setFocus();
         return false;
     }
@@ -221,19 +221,20 @@ bool TFCadSacado::checkBeforeSave() {
     return checkDocument();
 }
 
-std::optional<QString> TFCadSacado::storeRow() {
+Resultado<> TFCadSacado::storeRow() {
     SacadoRecord typed = typedRecord();
-    auto failure = typed.codSacado ? repository_.update(typed) : repository_.insert(typed);
-    if (!failure) record_ = typed;
-    return failure;
+    Resultado<> stored = typed.codSacado ? repository_.update(typed) : repository_.insert(typed);
+    if (stored) record_ = typed;
+    return stored;
 }
 
 bool TFCadSacado::confirmDelete() {
-    SacadoRepository::TitleCounts titles;
-    if (const auto failure = repository_.countTitles(selectedKey(), titles)) {
-        prompter().error(this, *failure);
+    const Resultado<SacadoRepository::TitleCounts> counted = repository_.countTitles(selectedKey());
+    if (!counted) {
+        prompter().error(this, counted.mensagem());
         return false;
     }
+    const SacadoRepository::TitleCounts& titles = *counted;
     if (titles.inCollection > 0) {
         prompter().warn(this, QStringLiteral("Este Sacado tem %1 título(s) em carteira ou em remessa e não pode ser "
                                              "excluído.\nPara que não seja mais usado, altere o Status para Inativo.")
@@ -249,7 +250,7 @@ bool TFCadSacado::confirmDelete() {
     return prompter().confirm(this, QStringLiteral("ATENÇÃO"), question);
 }
 
-std::optional<QString> TFCadSacado::removeSelected() {
+Resultado<> TFCadSacado::removeSelected() {
     return repository_.remove(selectedKey());
 }
 

@@ -3,7 +3,7 @@
 #include "ListEditRegister.h"
 #include "SacadoRecord.h"
 #include "SacadoRepository.h"
-#include "registers/RespostaCep.h"
+#include "cep/RespostaCep.h"
 
 class QComboBox;
 class QLabel;
@@ -39,9 +39,9 @@ protected:
     void beginInsert() override;
     void beginEdit() override;
     bool checkBeforeSave() override;
-    std::optional<QString> storeRow() override;
+    Resultado<> storeRow() override;
     bool confirmDelete() override;
-    std::optional<QString> removeSelected() override;
+    Resultado<> removeSelected() override;
     void reloadAfterStore() override;
     void modeChanged(Mode mode) override;
 

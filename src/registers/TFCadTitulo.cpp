@@ -13,17 +13,18 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "MoneyEdit.h"
-#include "RegisterChoices.h"
 #include "RegisterFieldFactory.h"
 #include "RegisterGrid.h"
 #include "TituloListModel.h"
-#include "app/DateBridge.h"
-#include "app/DocumentoCheck.h"
-#include "app/EnterMovesFocus.h"
-#include "app/NullableDateEdit.h"
-#include "app/TDTM.h"
-#include "app/Ufuncoes.h"
+#include "data/CodeLists.h"
+#include "data/DateBridge.h"
+#include "data/Documentos.h"
+#include "data/TDTM.h"
+#include "widgets/ChoiceCombo.h"
+#include "widgets/DocumentoCheck.h"
+#include "widgets/EnterMovesFocus.h"
+#include "widgets/MoneyEdit.h"
+#include "widgets/NullableDateEdit.h"
 
 namespace {
 const RegisterFieldFactory kFields(QStringLiteral("titulo"));
@@ -81,7 +82,7 @@ QWidget* TFCadTitulo::buildEntryArea() {
     grpTitulo_->setObjectName(QStringLiteral("Titulo"));
     auto* tituloForm = new QFormLayout(grpTitulo_);
     tipo_ = kFields.choices(tituloForm, QStringLiteral("Tipo Documento"), QStringLiteral("tipo_titulo"),
-                            RegisterChoices::tipoTitulo());
+                            CodeLists::tipoTitulo());
     numTitulo_ = kFields.bareText(QStringLiteral("num_titulo"));
     lblNumero_ = new QLabel(QStringLiteral("Nº. do Documento"), grpTitulo_);
     lblNumero_->setObjectName(QStringLiteral("lblNumero"));
@@ -146,14 +147,14 @@ QWidget* TFCadTitulo::buildEntryArea() {
 }
 
 void TFCadTitulo::loadPayers() {
-    QList<SacadoRepository::Match> payers;
-    if (const auto failure = sacados_.activeByName(payers)) {
-        prompter().error(this, *failure);
+    const Resultado<QList<SacadoRepository::Match>> payers = sacados_.activeByName();
+    if (!payers) {
+        prompter().error(this, payers.mensagem());
         return;
     }
     nomeSacado_->clear();
     payerIndexByDocument_.clear();
-    for (const auto& payer : payers) {
+    for (const auto& payer : *payers) {
         nomeSacado_->addItem(payer.nomeSacado, payer.cpfCnpj);
         if (!payerIndexByDocument_.contains(payer.cpfCnpj))
             payerIndexByDocument_.insert(payer.cpfCnpj, nomeSacado_->count() - 1);
@@ -162,8 +163,8 @@ void TFCadTitulo::loadPayers() {
 }
 
 void TFCadTitulo::reloadAndSelectLast() {
-    if (const auto failure = model_->reload()) {
-        prompter().error(this, QStringLiteral("Não foi possível ler os títulos.\n%1").arg(*failure));
+    if (const Resultado<> read = model_->reload(); !read) {
+        prompter().error(this, QStringLiteral("Não foi possível ler os títulos.\n%1").arg(read.mensagem()));
         return;
     }
     if (model_->rowCount() > 0)
@@ -185,7 +186,8 @@ void TFCadTitulo::currentTitleChanged() {
     const qint64 key = selectedKey();
     TituloRecord shown;
     if (key >= 0) {
-        if (const auto failure = titulos_.load(key, shown)) shown = TituloRecord{};
+        // A row deleted meanwhile shows empty until the grid is read again.
+        if (Resultado<TituloRecord> loaded = titulos_.load(key)) shown = *std::move(loaded);
     }
     record_ = shown;
     showRecord(record_);
@@ -194,7 +196,7 @@ void TFCadTitulo::currentTitleChanged() {
 
 void TFCadTitulo::showRecord(const TituloRecord& r) {
     const QSignalBlocker blockTipo(tipo_);
-    CodeChoices::select(tipo_, r.tipoTitulo);
+    ChoiceCombo::select(tipo_, r.tipoTitulo);
     numTitulo_->setText(r.numTitulo);
     dataEntrada_->setNullableDate(r.dataEntrada);
     vencimento_->setNullableDate(r.vencimento);
@@ -209,7 +211,7 @@ void TFCadTitulo::showRecord(const TituloRecord& r) {
 }
 
 QString TFCadTitulo::tipoTyped() const {
-    return CodeChoices::storedOf(tipo_);
+    return ChoiceCombo::storedOf(tipo_);
 }
 
 TituloRecord TFCadTitulo::typedRecord() const {
@@ -277,9 +279,9 @@ void TFCadTitulo::beginInsert() {
 }
 
 void TFCadTitulo::beginEdit() {
-    TituloRecord loaded;
-    if (!readForEdit(titulos_.load(selectedKey(), loaded))) return;
-    record_ = loaded;
+    const Resultado<TituloRecord> loaded = titulos_.load(selectedKey());
+    if (!readForEdit(loaded)) return;
+    record_ = *loaded;
     showRecord(record_);
     tipo_->setEnabled(true);
     grpSacado_->setEnabled(true);
@@ -312,15 +314,16 @@ bool TFCadTitulo::resolvePayer(bool emptyOnFailure) {
         cpfCnpj_->setFocus();
         return false;
     };
-    QList<SacadoRepository::Match> found;
-    if (const auto failure = sacados_.findByDocument(documento, found)) {
+    const Resultado<QList<SacadoRepository::Match>> matches = sacados_.findByDocument(documento);
+    if (!matches) {
         // A failed query is not "not found": the document stays as typed.
-        prompter().error(this, *failure);
+        prompter().error(this, matches.mensagem());
         cpfCnpj_->setFocus();
         return false;
     }
+    const QList<SacadoRepository::Match>& found = *matches;
     if (found.isEmpty()) return fail(QStringLiteral("Sacado não Localizado"));
-    const QString invalid = DocumentoCheck::mensagem(documento);
+    const QString invalid = MensagemDocumento(documento);
     if (!invalid.isEmpty()) return fail(invalid);
     if (found.size() > 1) {
         QStringList names;
@@ -371,14 +374,14 @@ bool TFCadTitulo::checkBeforeSave() {
     return true;
 }
 
-std::optional<QString> TFCadTitulo::storeRow() {
+Resultado<> TFCadTitulo::storeRow() {
     TituloRecord typed = typedRecord();
-    auto failure = typed.codTitulo ? titulos_.update(typed) : titulos_.insert(typed);
-    if (!failure) record_ = typed;
-    return failure;
+    Resultado<> stored = typed.codTitulo ? titulos_.update(typed) : titulos_.insert(typed);
+    if (stored) record_ = typed;
+    return stored;
 }
 
-std::optional<QString> TFCadTitulo::removeSelected() {
+Resultado<> TFCadTitulo::removeSelected() {
     return titulos_.remove(selectedKey());
 }
 

@@ -52,8 +52,8 @@ protected:
     void beginInsert() override;
     void beginEdit() override;
     bool checkBeforeSave() override;
-    std::optional<QString> storeRow() override;
-    std::optional<QString> removeSelected() override;
+    Resultado<> storeRow() override;
+    Resultado<> removeSelected() override;
     void reloadAfterStore() override;
     void reloadAfterDelete() override;
     void modeChanged(Mode mode) override;

@@ -4,7 +4,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include "app/TDTM.h"
+#include "data/TDTM.h"
 
 TableRowStore::TableRowStore(const TDTM& dm, QString table, QString keyColumn)
     : dm_(dm), table_(std::move(table)), key_(std::move(keyColumn)) {}
@@ -13,18 +13,22 @@ QVariant TableRowStore::text(const QString& value) {
     return value.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(value);
 }
 
-std::optional<QString> TableRowStore::select(qint64 key, const QStringList& columns, QSqlRecord& out) const {
+namespace {
+Falha gone(qint64 key) {
+    return Falha{QStringLiteral("O registro %1 não existe mais; ele foi excluído por outra operação.").arg(key)};
+}
+}  // namespace
+
+Resultado<QSqlRecord> TableRowStore::select(qint64 key, const QStringList& columns) const {
     QSqlQuery query(dm_.Conn());
     query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :key").arg(columns.join(", "), table_, key_));
     query.bindValue(QStringLiteral(":key"), key);
-    if (!query.exec()) return query.lastError().text();
-    if (!query.next())
-        return QStringLiteral("O registro %1 não existe mais; ele foi excluído por outra operação.").arg(key);
-    out = query.record();
-    return std::nullopt;
+    if (!query.exec()) return Falha{query.lastError().text()};
+    if (!query.next()) return gone(key);
+    return query.record();
 }
 
-std::optional<QString> TableRowStore::insert(const Values& values, qint64& newKey) const {
+Resultado<qint64> TableRowStore::insert(const Values& values) const {
     QStringList names;
     QStringList params;
     for (const auto& [name, value] : values) {
@@ -34,29 +38,28 @@ std::optional<QString> TableRowStore::insert(const Values& values, qint64& newKe
     QSqlQuery query(dm_.Conn());
     query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table_, names.join(", "), params.join(", ")));
     for (const auto& [name, value] : values) query.bindValue(QStringLiteral(":") + name, value);
-    if (!query.exec()) return query.lastError().text();
-    newKey = dm_.lastInsertKey(query);
-    if (newKey <= 0) return QStringLiteral("O banco de dados não informou o código do novo registro.");
-    return std::nullopt;
+    if (!query.exec()) return Falha{query.lastError().text()};
+    const qint64 newKey = dm_.lastInsertKey(query);
+    if (newKey <= 0) return Falha{QStringLiteral("O banco de dados não informou o código do novo registro.")};
+    return newKey;
 }
 
-std::optional<QString> TableRowStore::update(qint64 key, const Values& values) const {
+Resultado<> TableRowStore::update(qint64 key, const Values& values) const {
     QStringList sets;
     for (const auto& [name, value] : values) sets << QStringLiteral("%1 = :%1").arg(name);
     QSqlQuery query(dm_.Conn());
     query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :key").arg(table_, sets.join(", "), key_));
     for (const auto& [name, value] : values) query.bindValue(QStringLiteral(":") + name, value);
     query.bindValue(QStringLiteral(":key"), key);
-    if (!query.exec()) return query.lastError().text();
-    if (query.numRowsAffected() == 0)
-        return QStringLiteral("O registro %1 não existe mais; ele foi excluído por outra operação.").arg(key);
-    return std::nullopt;
+    if (!query.exec()) return Falha{query.lastError().text()};
+    if (query.numRowsAffected() == 0) return gone(key);
+    return {};
 }
 
-std::optional<QString> TableRowStore::remove(qint64 key) const {
+Resultado<> TableRowStore::remove(qint64 key) const {
     QSqlQuery query(dm_.Conn());
     query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = :key").arg(table_, key_));
     query.bindValue(QStringLiteral(":key"), key);
-    if (!query.exec()) return query.lastError().text();
-    return std::nullopt;
+    if (!query.exec()) return Falha{query.lastError().text()};
+    return {};
 }

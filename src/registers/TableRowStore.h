@@ -5,12 +5,12 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
-#include <optional>
+
+#include "data/Resultado.h"
 
 // Reads, inserts, updates and deletes single rows of one table by its
 // integer key. Column names come from the program, never from the clerk;
-// every value is bound. Each call answers the database's error text on
-// failure.
+// every value is bound. A failure carries the database's error text.
 class TDTM;
 
 class TableRowStore {
@@ -19,10 +19,11 @@ public:
 
     TableRowStore(const TDTM& dm, QString table, QString keyColumn);
 
-    std::optional<QString> select(qint64 key, const QStringList& columns, QSqlRecord& out) const;
-    std::optional<QString> insert(const Values& values, qint64& newKey) const;
-    std::optional<QString> update(qint64 key, const Values& values) const;
-    std::optional<QString> remove(qint64 key) const;
+    Resultado<QSqlRecord> select(qint64 key, const QStringList& columns) const;
+    // The key the database gave the new row.
+    Resultado<qint64> insert(const Values& values) const;
+    Resultado<> update(qint64 key, const Values& values) const;
+    Resultado<> remove(qint64 key) const;
 
     // Empty text goes in as NULL, the way a field nobody typed into is kept.
     static QVariant text(const QString& value);

@@ -2,7 +2,7 @@
 
 #include <QSqlQuery>
 
-#include "RegisterChoices.h"
+#include "data/CodeLists.h"
 
 namespace {
 QString dayText(const QDate& day) {
@@ -39,7 +39,7 @@ QStringList TituloListModel::displayTexts(const QSqlQuery& row) const {
     const auto amount = valor.isNull() ? std::nullopt : dialect_.money(valor);
     return {row.value(0).toString(),
             row.value(1).toString(),
-            RegisterChoices::tipoTitulo().shownFor(row.value(2).toString()),
+            CodeLists::tipoTitulo().shownFor(row.value(2).toString()),
             dayText(SqlDialect::date(row.value(3))),
             dayText(SqlDialect::date(row.value(4))),
             amount ? QString::fromStdString(amount->formatBR()) : QString(),
@@ -54,7 +54,7 @@ QStringList TituloListModel::displayTexts(const QSqlQuery& row) const {
 
 QString TituloListModel::tipoAt(int row) const {
     const QString shown = data(index(row, Tipo)).toString();
-    for (const auto& choice : RegisterChoices::tipoTitulo().choices())
+    for (const auto& choice : CodeLists::tipoTitulo().choices())
         if (choice.shown == shown) return choice.stored;
     return shown;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KeysetTableModel.h"
-#include "app/SqlDialect.h"
+#include "data/SqlDialect.h"
 
 // The title register's grid: open titles (status "A") by Seu Número, with
 // the kind in words, the amount as "1.234,56" and the payer's name.

@@ -1,6 +1,6 @@
 #include "TituloRepository.h"
 
-#include "app/TDTM.h"
+#include "data/TDTM.h"
 
 namespace {
 const QStringList kColumns = {"num_titulo", "tipo_titulo", "data_entrada", "vencimento", "valor_titulo", "cod_sacado",
@@ -32,13 +32,14 @@ TableRowStore::Values TituloRepository::valuesOf(const TituloRecord& r) const {
     return out;
 }
 
-std::optional<QString> TituloRepository::load(qint64 codTitulo, TituloRecord& out) const {
-    QSqlRecord row;
+Resultado<TituloRecord> TituloRepository::load(qint64 codTitulo) const {
     QStringList columns = kColumns;
     columns << QStringLiteral("status");
-    if (auto failure = rows_.select(codTitulo, columns, row)) return failure;
+    const Resultado<QSqlRecord> read = rows_.select(codTitulo, columns);
+    if (!read) return read.falha();
+    const QSqlRecord& row = *read;
     const auto text = [&row](const char* name) { return row.value(QString::fromLatin1(name)).toString(); };
-    out = TituloRecord{};
+    TituloRecord out;
     out.codTitulo = codTitulo;
     out.numTitulo = text("num_titulo");
     out.tipoTitulo = text("tipo_titulo");
@@ -56,24 +57,24 @@ std::optional<QString> TituloRepository::load(qint64 codTitulo, TituloRecord& ou
     out.agencia = text("agencia");
     out.conta = text("conta");
     out.c3 = text("c3");
-    return std::nullopt;
+    return out;
 }
 
-std::optional<QString> TituloRepository::insert(TituloRecord& record) const {
+Resultado<> TituloRepository::insert(TituloRecord& record) const {
     TableRowStore::Values values = valuesOf(record);
     values.append({QStringLiteral("status"), QStringLiteral("A")});
     values.append({QStringLiteral("remessa"), 0});
-    qint64 key = 0;
-    if (auto failure = rows_.insert(values, key)) return failure;
-    record.codTitulo = key;
+    const Resultado<qint64> key = rows_.insert(values);
+    if (!key) return key.falha();
+    record.codTitulo = *key;
     record.status = QStringLiteral("A");
-    return std::nullopt;
+    return {};
 }
 
-std::optional<QString> TituloRepository::update(const TituloRecord& record) const {
+Resultado<> TituloRepository::update(const TituloRecord& record) const {
     return rows_.update(record.codTitulo.value_or(-1), valuesOf(record));
 }
 
-std::optional<QString> TituloRepository::remove(qint64 codTitulo) const {
+Resultado<> TituloRepository::remove(qint64 codTitulo) const {
     return rows_.remove(codTitulo);
 }

@@ -1,23 +1,22 @@
 #pragma once
 
-#include <optional>
-
 #include "TableRowStore.h"
 #include "TituloRecord.h"
 
 // Every read and write of `titulo` the title register makes, with bound
-// values. Each call answers the database's error text on failure.
+// values. A failure carries the database's error text.
 class TDTM;
 
 class TituloRepository {
 public:
     explicit TituloRepository(const TDTM& dm);
 
-    std::optional<QString> load(qint64 codTitulo, TituloRecord& out) const;
-    // A new title also gets its starting state: status "A", no remittance.
-    std::optional<QString> insert(TituloRecord& record) const;
-    std::optional<QString> update(const TituloRecord& record) const;
-    std::optional<QString> remove(qint64 codTitulo) const;
+    Resultado<TituloRecord> load(qint64 codTitulo) const;
+    // Stores a new row and gives it its key. A new title also gets its
+    // starting state: status "A", no remittance.
+    Resultado<> insert(TituloRecord& record) const;
+    Resultado<> update(const TituloRecord& record) const;
+    Resultado<> remove(qint64 codTitulo) const;
 
 private:
     TableRowStore::Values valuesOf(const TituloRecord& record) const;

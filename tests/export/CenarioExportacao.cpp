@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "DataFolder.h"
+#include "data/DataFolder.h"
 
 using boleto::Money;
 
@@ -11,7 +11,10 @@ std::unique_ptr<CenarioExportacao> CenarioExportacao::abre(TestDatabase::Engine 
     c->db = std::make_unique<TestDatabase>(engine);
     DataFolder::setCurrent(c->db->dataFolder());
     c->dm = std::make_unique<TDTM>(c->db->dataFolder());
-    if (!c->dm->open(c->db->settings(), erro)) return nullptr;
+    if (const Resultado<> aberto = c->dm->open(c->db->settings()); !aberto) {
+        if (erro) *erro = aberto.mensagem();
+        return nullptr;
+    }
     c->dados = std::make_unique<DadosExportacao>(*c->dm);
     c->dados->empresa(kCnpjEmpresa, 6);
     c->dados->sacado(QStringLiteral("ANA PAULA DE SOUZA"), kCpfAna);

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "DadosExportacao.h"
-#include "TDTM.h"
+#include "data/TDTM.h"
 #include "support/TestDatabase.h"
 
 // The rows every export test starts from, on a real database of its own:

@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <stdexcept>
 
-#include "TDTM.h"
+#include "data/TDTM.h"
 
 namespace {
 

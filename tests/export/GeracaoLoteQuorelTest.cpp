@@ -36,8 +36,8 @@ protected:
     }
     void TearDown() override { cenario_.reset(); }
 
-    GeracaoLoteQuorel::Resultado gerar(const QVector<int>& codigos, ModeloArquivoQuorel modelo,
-                                       const GeracaoLoteQuorel::Progresso& progresso = {}) {
+    Resultado<GeracaoLoteQuorel::LoteGerado> gerar(const QVector<int>& codigos, ModeloArquivoQuorel modelo,
+                                                   const GeracaoLoteQuorel::Progresso& progresso = {}) {
         return GeracaoLoteQuorel(*dm_, relogio_).gerar(codigos, modelo, progresso);
     }
     QString pasta(const char* nome) const { return cenario_->pasta(nome); }
@@ -72,15 +72,15 @@ std::string colunas(const QByteArray& linha, int primeira, int tamanho) {
 
 TEST_P(GeracaoLoteQuorelTest, CnabMarcaOsTitulosESobeOLote) {
     const auto r = gerar({int(t2_), int(t1_)}, ModeloArquivoQuorel::Cnab);
-    ASSERT_TRUE(r.gerado) << r.erro.toStdString();
-    EXPECT_TRUE(r.erro.isEmpty());
-    EXPECT_EQ(r.lote, 7);
-    EXPECT_EQ(r.arquivo, QDir(pasta("Remessa")).filePath(QStringLiteral("Remessa11444777000161_7.rem")));
-    EXPECT_EQ(r.exportados, (QVector<int>{int(t1_), int(t2_)}));
-    EXPECT_TRUE(r.ignorados.isEmpty());
+    ASSERT_TRUE(r) << r.mensagem().toStdString();
+    EXPECT_TRUE(r->aviso.isEmpty());
+    EXPECT_EQ(r->lote, 7);
+    EXPECT_EQ(r->arquivo, QDir(pasta("Remessa")).filePath(QStringLiteral("Remessa11444777000161_7.rem")));
+    EXPECT_EQ(r->exportados, (QVector<int>{int(t1_), int(t2_)}));
+    EXPECT_TRUE(r->ignorados.isEmpty());
     EXPECT_EQ(conteudoDe(pasta("Remessa")), QStringList{QStringLiteral("Remessa11444777000161_7.rem")});
 
-    const QList<QByteArray> linhas = ler(r.arquivo).split('\n');
+    const QList<QByteArray> linhas = ler(r->arquivo).split('\n');
     ASSERT_EQ(linhas.size(), 7);
     EXPECT_TRUE(linhas[6].isEmpty());
     EXPECT_EQ(linhas[0], "Remessa07\r");
@@ -115,11 +115,11 @@ TEST_P(GeracaoLoteQuorelTest, CnabMarcaOsTitulosESobeOLote) {
 TEST_P(GeracaoLoteQuorelTest, LotesSeguidosNumeradosNENMaisUm) {
     const auto primeiro = gerar({int(t1_)}, ModeloArquivoQuorel::Cnab);
     const auto segundo = gerar({int(t2_), int(t3_)}, ModeloArquivoQuorel::Cnab);
-    ASSERT_TRUE(primeiro.gerado && segundo.gerado) << primeiro.erro.toStdString() << segundo.erro.toStdString();
-    EXPECT_EQ(primeiro.lote, 7);
-    EXPECT_EQ(segundo.lote, 8);
-    EXPECT_TRUE(ler(primeiro.arquivo).startsWith("Remessa07\r\nRemessa3"));
-    EXPECT_TRUE(ler(segundo.arquivo).startsWith("Remessa08\r\nRemessa3"));
+    ASSERT_TRUE(primeiro && segundo) << primeiro.mensagem().toStdString() << segundo.mensagem().toStdString();
+    EXPECT_EQ(primeiro->lote, 7);
+    EXPECT_EQ(segundo->lote, 8);
+    EXPECT_TRUE(ler(primeiro->arquivo).startsWith("Remessa07\r\nRemessa3"));
+    EXPECT_TRUE(ler(segundo->arquivo).startsWith("Remessa08\r\nRemessa3"));
     EXPECT_EQ(conteudoDe(pasta("Remessa")), (QStringList{QStringLiteral("Remessa11444777000161_7.rem"),
                                                          QStringLiteral("Remessa11444777000161_8.rem")}));
     EXPECT_EQ(dados_->estado(t3_).remessa, 8);
@@ -128,9 +128,9 @@ TEST_P(GeracaoLoteQuorelTest, LotesSeguidosNumeradosNENMaisUm) {
 
 TEST_P(GeracaoLoteQuorelTest, PadraoNaPastaPendentes) {
     const auto r = gerar({int(t2_)}, ModeloArquivoQuorel::Padrao);
-    ASSERT_TRUE(r.gerado) << r.erro.toStdString();
-    EXPECT_EQ(r.arquivo, QDir(pasta("Pendentes")).filePath(QStringLiteral("11444777000161_7.csv")));
-    EXPECT_EQ(ler(r.arquivo),
+    ASSERT_TRUE(r) << r.mensagem().toStdString();
+    EXPECT_EQ(r->arquivo, QDir(pasta("Pendentes")).filePath(QStringLiteral("11444777000161_7.csv")));
+    EXPECT_EQ(ler(r->arquivo),
               QByteArray::fromStdString(boleto::utf8ToCp1252(
                   "\"COMERCIAL BOA VISTA LTDA\",\"11222333000181\",\"RUA SETE, 10\",\"CENTRO\",\"29000000\","
                   "\"VITÓRIA\",\"ES\",\"2733330000\",\"1002\",\"DP\",\"02/12/2026\",\"20/01/2027\",\"1234,56\","
@@ -146,15 +146,15 @@ TEST_P(GeracaoLoteQuorelTest, FalhaAoGravarOArquivoNaoMarcaNadaNemDeixaArquivo) 
         ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
     }
     auto r = gerar({int(t1_), int(t2_)}, ModeloArquivoQuorel::Padrao);
-    EXPECT_FALSE(r.gerado);
-    EXPECT_TRUE(r.erro.contains(QStringLiteral("Pendentes"))) << r.erro.toStdString();
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.mensagem().contains(QStringLiteral("Pendentes"))) << r.mensagem().toStdString();
     confereNadaMudou();
 
     // The batch's file name is taken by a folder.
     ASSERT_TRUE(QDir().mkpath(QDir(pasta("Remessa")).filePath(QStringLiteral("Remessa11444777000161_7.rem"))));
     r = gerar({int(t1_), int(t2_)}, ModeloArquivoQuorel::Cnab);
-    EXPECT_FALSE(r.gerado);
-    EXPECT_TRUE(r.erro.contains(QStringLiteral("Remessa11444777000161_7.rem"))) << r.erro.toStdString();
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.mensagem().contains(QStringLiteral("Remessa11444777000161_7.rem"))) << r.mensagem().toStdString();
     confereNadaMudou();
     EXPECT_EQ(conteudoDe(pasta("Remessa")), QStringList{QStringLiteral("Remessa11444777000161_7.rem")});
     EXPECT_TRUE(conteudoDe(QDir(pasta("Remessa")).filePath(QStringLiteral("Remessa11444777000161_7.rem"))).isEmpty());
@@ -162,8 +162,8 @@ TEST_P(GeracaoLoteQuorelTest, FalhaAoGravarOArquivoNaoMarcaNadaNemDeixaArquivo) 
     // Once the way is clear the same titles go out as batch 7.
     ASSERT_TRUE(QFile::remove(pasta("Pendentes")));
     r = gerar({int(t1_), int(t2_)}, ModeloArquivoQuorel::Padrao);
-    ASSERT_TRUE(r.gerado) << r.erro.toStdString();
-    EXPECT_EQ(r.lote, 7);
+    ASSERT_TRUE(r) << r.mensagem().toStdString();
+    EXPECT_EQ(r->lote, 7);
 }
 
 TEST_P(GeracaoLoteQuorelTest, ArquivoDeLoteAnteriorNaoESobrescrito) {
@@ -175,8 +175,8 @@ TEST_P(GeracaoLoteQuorelTest, ArquivoDeLoteAnteriorNaoESobrescrito) {
         f.write("lote anterior\r\n");
     }
     const auto r = gerar({int(t1_)}, ModeloArquivoQuorel::Padrao);
-    EXPECT_FALSE(r.gerado);
-    EXPECT_TRUE(r.erro.contains(QStringLiteral("Já existe o arquivo"))) << r.erro.toStdString();
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.mensagem().contains(QStringLiteral("Já existe o arquivo"))) << r.mensagem().toStdString();
     EXPECT_EQ(ler(anterior), "lote anterior\r\n");
     confereNadaMudou();
 }
@@ -184,10 +184,10 @@ TEST_P(GeracaoLoteQuorelTest, ArquivoDeLoteAnteriorNaoESobrescrito) {
 TEST_P(GeracaoLoteQuorelTest, TituloRemetidoNoMeioTempoFicaForaEEhInformado) {
     dados_->exec(QStringLiteral("UPDATE titulo SET status = 'R', remessa = 3 WHERE cod_titulo = %1").arg(t2_));
     const auto r = gerar({int(t1_), int(t2_)}, ModeloArquivoQuorel::Cnab);
-    ASSERT_TRUE(r.gerado) << r.erro.toStdString();
-    EXPECT_EQ(r.exportados, QVector<int>{int(t1_)});
-    EXPECT_EQ(r.ignorados, QStringList{QStringLiteral("Nº 1002 (Seu Número %1)").arg(t2_)});
-    EXPECT_EQ(ler(r.arquivo).count("\r\n"), 3);
+    ASSERT_TRUE(r) << r.mensagem().toStdString();
+    EXPECT_EQ(r->exportados, QVector<int>{int(t1_)});
+    EXPECT_EQ(r->ignorados, QStringList{QStringLiteral("Nº 1002 (Seu Número %1)").arg(t2_)});
+    EXPECT_EQ(ler(r->arquivo).count("\r\n"), 3);
     EXPECT_EQ(dados_->estado(t2_).status, QStringLiteral("R"));
     EXPECT_EQ(dados_->estado(t2_).remessa, 3);
     EXPECT_EQ(dados_->estado(t1_).status, QStringLiteral("E"));
@@ -197,9 +197,10 @@ TEST_P(GeracaoLoteQuorelTest, NenhumTituloAindaEmAbertoNaoGeraLote) {
     dados_->exec(QStringLiteral("UPDATE titulo SET status = 'R' WHERE cod_titulo = %1").arg(t2_));
     dados_->exec(QStringLiteral("DELETE FROM titulo WHERE cod_titulo = %1").arg(t3_));
     const auto r = gerar({int(t2_), int(t3_)}, ModeloArquivoQuorel::Cnab);
-    EXPECT_FALSE(r.gerado);
-    EXPECT_TRUE(r.erro.contains(QStringLiteral("Nº 1002"))) << r.erro.toStdString();
-    EXPECT_TRUE(r.erro.contains(QStringLiteral("Seu Número %1 (excluído)").arg(t3_))) << r.erro.toStdString();
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.mensagem().contains(QStringLiteral("Nº 1002"))) << r.mensagem().toStdString();
+    EXPECT_TRUE(r.mensagem().contains(QStringLiteral("Seu Número %1 (excluído)").arg(t3_)))
+        << r.mensagem().toStdString();
     EXPECT_EQ(dados_->sequencial(), 6);
     EXPECT_TRUE(conteudoDe(pasta("Remessa")).isEmpty());
 }
@@ -208,26 +209,27 @@ TEST_P(GeracaoLoteQuorelTest, TituloSemUmUnicoSacadoParaTudo) {
     const qint64 semSacado = dados_->titulo(QStringLiteral("1004"), QStringLiteral("39053344705"), {2026, 12, 4},
                                             {2027, 2, 1}, Money::fromReais(5));
     auto r = gerar({int(t1_), int(semSacado)}, ModeloArquivoQuorel::Padrao);
-    EXPECT_FALSE(r.gerado);
-    EXPECT_TRUE(r.erro.contains(
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.mensagem().contains(
         QStringLiteral("Nº 1004 (Seu Número %1): nenhum sacado com o CPF/CNPJ \"39053344705\"").arg(semSacado)))
-        << r.erro.toStdString();
+        << r.mensagem().toStdString();
     confereNadaMudou();
     EXPECT_EQ(dados_->estado(semSacado).status, QStringLiteral("A"));
 
     // Two payers sharing one document would write the title twice.
     dados_->sacado(QStringLiteral("BOA VISTA FILIAL"), kCnpjBoaVista);
     r = gerar({int(t2_)}, ModeloArquivoQuorel::Padrao);
-    EXPECT_FALSE(r.gerado);
-    EXPECT_TRUE(r.erro.contains(QStringLiteral("Nº 1002 (Seu Número %1): 2 sacados").arg(t2_))) << r.erro.toStdString();
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.mensagem().contains(QStringLiteral("Nº 1002 (Seu Número %1): 2 sacados").arg(t2_)))
+        << r.mensagem().toStdString();
     confereNadaMudou();
     EXPECT_TRUE(conteudoDe(pasta("Pendentes")).isEmpty());
 }
 
 TEST_P(GeracaoLoteQuorelTest, NenhumTituloMarcado) {
     const auto r = gerar({}, ModeloArquivoQuorel::Padrao);
-    EXPECT_FALSE(r.gerado);
-    EXPECT_EQ(r.erro, QStringLiteral("Nenhum título marcado"));
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.mensagem(), QStringLiteral("Nenhum título marcado"));
     confereNadaMudou();
     EXPECT_FALSE(QDir(pasta("Pendentes")).exists() && !conteudoDe(pasta("Pendentes")).isEmpty());
 }
@@ -242,13 +244,13 @@ TEST_P(GeracaoLoteQuorelTest, CnpjDaEmpresaSoComDigitosEQuatorzeDeles) {
     for (const Caso& c : casos) {
         dados_->exec(QStringLiteral("UPDATE parametros SET cnpj_empresa = '%1'").arg(QLatin1String(c.cnpj)));
         const auto r = gerar({int(t1_)}, ModeloArquivoQuorel::Cnab);
-        EXPECT_EQ(r.gerado, c.gera) << c.cnpj << ": " << r.erro.toStdString();
+        EXPECT_EQ(r.ok(), c.gera) << c.cnpj << ": " << r.mensagem().toStdString();
         if (!c.gera) {
-            EXPECT_TRUE(r.erro.contains(QStringLiteral("14 dígitos"))) << r.erro.toStdString();
+            EXPECT_TRUE(r.mensagem().contains(QStringLiteral("14 dígitos"))) << r.mensagem().toStdString();
             confereNadaMudou();
         } else {
-            EXPECT_EQ(QFileInfo(r.arquivo).fileName(), QStringLiteral("Remessa11444777000161_7.rem"));
-            EXPECT_EQ(colunas(ler(r.arquivo).split('\n')[2], 156, 14), "11444777000161");
+            EXPECT_EQ(QFileInfo(r->arquivo).fileName(), QStringLiteral("Remessa11444777000161_7.rem"));
+            EXPECT_EQ(colunas(ler(r->arquivo).split('\n')[2], 156, 14), "11444777000161");
         }
     }
 }
@@ -256,8 +258,8 @@ TEST_P(GeracaoLoteQuorelTest, CnpjDaEmpresaSoComDigitosEQuatorzeDeles) {
 TEST_P(GeracaoLoteQuorelTest, SemDadosDaEmpresaNaoGera) {
     dados_->exec(QStringLiteral("DELETE FROM parametros"));
     const auto r = gerar({int(t1_)}, ModeloArquivoQuorel::Cnab);
-    EXPECT_FALSE(r.gerado);
-    EXPECT_TRUE(r.erro.contains(QStringLiteral("Configurações"))) << r.erro.toStdString();
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.mensagem().contains(QStringLiteral("Configurações"))) << r.mensagem().toStdString();
     EXPECT_EQ(dados_->estado(t1_).status, QStringLiteral("A"));
 }
 
@@ -268,8 +270,8 @@ TEST_P(GeracaoLoteQuorelTest, CancelarDesfazTudo) {
         EXPECT_EQ(total, 3);
         return feitos < 2;
     });
-    EXPECT_TRUE(r.cancelado);
-    EXPECT_FALSE(r.gerado);
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.falha().cancelada);
     EXPECT_EQ(chamadas, 2);
     confereNadaMudou();
     EXPECT_TRUE(conteudoDe(pasta("Remessa")).isEmpty());
@@ -285,14 +287,14 @@ TEST_P(GeracaoLoteQuorelTest, PesquisaDeTitulosEmAberto) {
         return n;
     };
     // Start and end on the same day find that day's titles.
-    EXPECT_EQ(numeros(consulta.pesquisar({2026, 12, 2}, {2026, 12, 2}, {})), QStringList{QStringLiteral("1002")});
-    EXPECT_EQ(numeros(consulta.pesquisar({2026, 11, 1}, {2026, 12, 31}, {})),
+    EXPECT_EQ(numeros(*consulta.pesquisar({2026, 12, 2}, {2026, 12, 2}, {})), QStringList{QStringLiteral("1002")});
+    EXPECT_EQ(numeros(*consulta.pesquisar({2026, 11, 1}, {2026, 12, 31}, {})),
               (QStringList{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")}));
-    EXPECT_EQ(numeros(consulta.pesquisar({2026, 11, 1}, {2026, 12, 31}, kCnpjBoaVista)),
+    EXPECT_EQ(numeros(*consulta.pesquisar({2026, 11, 1}, {2026, 12, 31}, kCnpjBoaVista)),
               (QStringList{QStringLiteral("1002"), QStringLiteral("1003")}));
-    EXPECT_TRUE(consulta.pesquisar({2026, 12, 4}, {2026, 12, 31}, {}).isEmpty());
+    EXPECT_TRUE(consulta.pesquisar({2026, 12, 4}, {2026, 12, 31}, {})->isEmpty());
 
-    const TituloEmAberto t = consulta.pesquisar({2026, 12, 2}, {2026, 12, 2}, {}).first();
+    const TituloEmAberto t = consulta.pesquisar({2026, 12, 2}, {2026, 12, 2}, {})->first();
     EXPECT_TRUE(t.gerar);
     EXPECT_EQ(t.codTitulo, t2_);
     EXPECT_EQ(t.cpfCnpj, kCnpjBoaVista);  // the whole CNPJ, 14 digits
@@ -301,9 +303,10 @@ TEST_P(GeracaoLoteQuorelTest, PesquisaDeTitulosEmAberto) {
     EXPECT_EQ(t.status, QStringLiteral("A"));
 
     const auto sacados = consulta.sacados();
-    ASSERT_EQ(sacados.size(), 2);
-    EXPECT_EQ(sacados[0].nome, QStringLiteral("ANA PAULA DE SOUZA"));
-    EXPECT_EQ(sacados[0].cpfCnpj, kCpfAna);
+    ASSERT_TRUE(sacados) << sacados.mensagem().toStdString();
+    ASSERT_EQ(sacados->size(), 2);
+    EXPECT_EQ(sacados->at(0).nome, QStringLiteral("ANA PAULA DE SOUZA"));
+    EXPECT_EQ(sacados->at(0).cpfCnpj, kCpfAna);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GeracaoLoteQuorelTest,

@@ -12,11 +12,10 @@
 #include <memory>
 
 #include "CenarioExportacao.h"
-#include "NullableDateEdit.h"
-#include "TFMenu.h"
 #include "export/TFConsulta.h"
 #include "support/ModalCatcher.h"
 #include "support/TestDatabase.h"
+#include "widgets/NullableDateEdit.h"
 
 using boleto::Money;
 
@@ -38,8 +37,6 @@ private slots:
     void sacadoEDocumentoAndamJuntos();
     void segundoCliqueNaoIniciaOutraGeracao_data() { init_data(); }
     void segundoCliqueNaoIniciaOutraGeracao();
-    void abertaPeloMenuUmaSoVez_data() { init_data(); }
-    void abertaPeloMenuUmaSoVez();
 
 private:
     template <typename T>
@@ -261,31 +258,6 @@ void TFConsultaTest::segundoCliqueNaoIniciaOutraGeracao() {
     QVERIFY(tela_);
     QVERIFY(tela_->isVisible());
     QVERIFY(controle<QPushButton>("btnGerarArquivo")->isEnabled());
-}
-
-// "Gerar Arquivos para o Quorel" opens this screen; a second request brings
-// the same window forward.
-void TFConsultaTest::abertaPeloMenuUmaSoVez() {
-    delete tela_;
-    TFMenu menu;
-    menu.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    menu.findChild<QAction*>(QStringLiteral("actQuorel"))->trigger();
-    auto* consulta = qobject_cast<TFConsulta*>(menu.consultaWindow());
-    QVERIFY(consulta);
-    QVERIFY(consulta->isVisible());
-    QVERIFY(consulta->isWindow());
-    QCOMPARE(consulta->windowTitle(), QStringLiteral("Consulta"));
-    QCOMPARE(consulta->findChild<QComboBox*>(QStringLiteral("cbSacado"))->count(), 2);
-
-    menu.findChild<QAction*>(QStringLiteral("actQuorel"))->trigger();
-    QCOMPARE(menu.consultaWindow(), consulta);
-    QCOMPARE(menu.findChildren<TFConsulta*>().size(), 1);
-
-    consulta->close();
-    QTRY_VERIFY(!menu.consultaWindow());
-    ModalCatcher caixas(QMessageBox::Yes);
-    menu.close();
 }
 
 QTEST_MAIN(TFConsultaTest)

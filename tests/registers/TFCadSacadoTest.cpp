@@ -6,12 +6,12 @@
 #include <QToolButton>
 
 #include "ServidorHttpTeste.h"
-#include "app/TDBEstadoCombo.h"
-#include "app/Ufuncoes.h"
-#include "registers/TCEP.h"
+#include "cep/TCEP.h"
+#include "data/CobrantexIni.h"
 #include "registers/TFCadSacado.h"
 #include "support/ScreenDriver.h"
 #include "support/ScreenFixture.h"
+#include "widgets/TDBEstadoCombo.h"
 
 namespace {
 const QString kCpfValido = QStringLiteral("52998224725");

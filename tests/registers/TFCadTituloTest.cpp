@@ -5,11 +5,11 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/NullableDateEdit.h"
-#include "registers/MoneyEdit.h"
 #include "registers/TFCadTitulo.h"
 #include "support/ScreenDriver.h"
 #include "support/ScreenFixture.h"
+#include "widgets/MoneyEdit.h"
+#include "widgets/NullableDateEdit.h"
 
 namespace {
 const QString kCpfAna = QStringLiteral("52998224725");

@@ -18,9 +18,8 @@ bool RegisterTestDatabase::open() {
     database_ =
         std::make_unique<TestDatabase>(postgres ? TestDatabase::Engine::PostgreSQL : TestDatabase::Engine::SQLite);
     dm_ = std::make_unique<TDTM>(database_->dataFolder());
-    QString error;
-    if (!dm_->open(database_->settings(), &error)) {
-        QTest::qFail(qPrintable(QStringLiteral("banco de teste: ") + error), __FILE__, __LINE__);
+    if (const Resultado<> opened = dm_->open(database_->settings()); !opened) {
+        QTest::qFail(qPrintable(QStringLiteral("banco de teste: ") + opened.mensagem()), __FILE__, __LINE__);
         return false;
     }
     return true;

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <memory>
 
-#include "app/TDTM.h"
+#include "data/TDTM.h"
 #include "support/TestDatabase.h"
 
 // A data module on a fresh database for one test function: a temporary

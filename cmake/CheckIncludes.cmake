@@ -1,0 +1,43 @@
+# cmake -DSOURCE_DIR=<checkout> -P cmake/CheckIncludes.cmake
+#
+# Fails when a source file under src/ includes a header of its own layer from
+# another folder, or of a layer above (see LayerTable.cmake). Run by ctest as
+# the test "layers_includes".
+include(${CMAKE_CURRENT_LIST_DIR}/LayerTable.cmake)
+
+set(failures "")
+file(GLOB folders RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*")
+foreach(folder ${folders})
+  if(NOT IS_DIRECTORY "${SOURCE_DIR}/src/${folder}")
+    continue()
+  endif()
+  set(layer "${COBRANTEX_LAYER_OF_FOLDER_${folder}}")
+  if(NOT layer)
+    string(APPEND failures "src/${folder}: pasta sem camada em cmake/LayerTable.cmake\n")
+    continue()
+  endif()
+  cobrantex_layer_level(level ${layer})
+  file(GLOB_RECURSE files "${SOURCE_DIR}/src/${folder}/*.h" "${SOURCE_DIR}/src/${folder}/*.cpp")
+  foreach(file ${files})
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z_]+/")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[^\"]*\"([A-Za-z_]+)/.*$" "\\1" included "${line}")
+      if(included STREQUAL folder OR NOT DEFINED COBRANTEX_LAYER_OF_FOLDER_${included})
+        continue()
+      endif()
+      set(included_layer "${COBRANTEX_LAYER_OF_FOLDER_${included}}")
+      cobrantex_layer_level(included_level ${included_layer})
+      if(included_level LESS level)
+        continue()
+      endif()
+      file(RELATIVE_PATH where "${SOURCE_DIR}" "${file}")
+      string(STRIP "${line}" line)
+      string(APPEND failures "${where} (camada ${layer}): ${line} (camada ${included_layer})\n")
+    endforeach()
+  endforeach()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "Inclusões contra a direção das camadas:\n${failures}")
+endif()
+message(STATUS "Camadas: nenhuma inclusão para cima ou para o lado")

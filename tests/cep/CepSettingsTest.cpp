@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "cep/CepSettings.h"
+#include "data/CobrantexIni.h"
+#include "data/DataFolder.h"
+#include "support/TestApplication.h"
+
+namespace {
+
+class CepSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensureTestApplication();
+        DataFolder::setCurrent(dir_.path());
+    }
+    void writeIni(const QByteArray& bytes) {
+        QFile f(QDir(dir_.path()).filePath(QStringLiteral("Cobrantex.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QTemporaryDir dir_;
+};
+
+TEST_F(CepSettingsTest, ServicoCepFollowsTheStoredPosition) {
+    const struct {
+        const char* stored;
+        WebServiceCep expected;
+    } cases[] = {
+        {"0", WebServiceCep::wsCorreios},  {"1", WebServiceCep::wsRepublicaVirtual}, {"2", WebServiceCep::wsCepLivre},
+        {"3", WebServiceCep::wsViaCep},    {"7", WebServiceCep::wsCorreios},         {"", WebServiceCep::wsCorreios},
+        {"-1", WebServiceCep::wsCorreios}, {"abc", WebServiceCep::wsCorreios},
+    };
+    EXPECT_EQ(ServicoCEP(), WebServiceCep::wsCorreios);  // no file at all
+    for (const auto& c : cases) {
+        ASSERT_TRUE(
+            GravaIni(QStringLiteral("Hambiente"), QStringLiteral("cbWebServicesCep"), QString::fromLatin1(c.stored)));
+        EXPECT_EQ(ServicoCEP(), c.expected) << c.stored;
+    }
+}
+
+TEST_F(CepSettingsTest, ServiceWrittenByAnOlderInstallationInWindows1252IsRead) {
+    writeIni("[Hambiente]\r\nLOGO=C:\\Usu\xE1rios\\Logo, Filial\\x.jpg\r\ncbWebServicesCep=2\r\n");
+    EXPECT_EQ(ServicoCEP(), WebServiceCep::wsCepLivre);
+}
+
+}  // namespace
