@@ -1,7 +1,8 @@
 #include "ConferenciaTitulos.h"
 
-#include <functional>
-#include <unordered_map>
+#include <algorithm>
+#include <cstdint>
+#include <map>
 
 #include "Documento.h"
 #include "FatorVencimento.h"
@@ -15,8 +16,16 @@ namespace {
 
 constexpr const char* kData = "dd/mm/yyyy";
 
+bool digito(char c) {
+    return c >= '0' && c <= '9';
+}
+
 bool soDigitos(std::string_view texto) {
-    return SomenteNumeros(texto).size() == texto.size();
+    return std::all_of(texto.begin(), texto.end(), digito);
+}
+
+std::size_t quantosDigitos(std::string_view texto) {
+    return static_cast<std::size_t>(std::count_if(texto.begin(), texto.end(), digito));
 }
 
 // The digits of a number without its leading zeros ("0057" has 2).
@@ -62,19 +71,19 @@ public:
     void documento(std::string_view campo, const std::string& valor, TPessoa pessoa, bool exigido,
                    std::string_view campoPessoa) {
         const std::string_view v = Aparar(valor);
-        const std::string digitos = SomenteNumeros(v);
-        if (digitos.empty()) {
+        const std::size_t digitos = quantosDigitos(v);
+        if (digitos == 0) {
             if (!v.empty()) return problema(campo, valor, "não é um CPF nem um CNPJ");
             if (exigido) problema(campo, valor, "não informado");
             return;
         }
-        if (digitos.find_first_not_of('0') == std::string::npos)
+        if (std::none_of(v.begin(), v.end(), [](char c) { return c >= '1' && c <= '9'; }))
             return problema(campo, valor, "só tem zeros; informe o CPF ou CNPJ");
-        const bool cpf = digitos.size() == 11;
-        const bool cnpj = digitos.size() == 14;
+        const bool cpf = digitos == 11;
+        const bool cnpj = digitos == 14;
         if (!cpf && !cnpj)
             return problema(campo, valor,
-                            "tem " + quantos(digitos.size(), "dígito", "dígitos") + "; um CPF tem 11 e um CNPJ tem 14");
+                            "tem " + quantos(digitos, "dígito", "dígitos") + "; um CPF tem 11 e um CNPJ tem 14");
         if (cpf ? !validaCPF(v) : !validaCNPJ(v))
             return problema(campo, valor, cpf ? "não é um CPF válido" : "não é um CNPJ válido");
         if (pessoa == pFisica && cnpj)
@@ -87,9 +96,9 @@ public:
         const std::string_view v = Aparar(valor);
         if (v.empty()) return;
         for (char c : v)
-            if (!(c >= '0' && c <= '9') && c != '-' && c != '.' && c != ' ')
+            if (!digito(c) && c != '-' && c != '.' && c != ' ')
                 return problema(campo, valor, "deve conter apenas números");
-        if (SomenteNumeros(v).size() != 8) problema(campo, valor, "deve ter 8 dígitos");
+        if (quantosDigitos(v) != 8) problema(campo, valor, "deve ter 8 dígitos");
     }
 
     // A text that will be written in Windows-1252.
@@ -258,7 +267,7 @@ std::vector<ProblemaTitulo> ConferirTitulo(const TBoleto& boleto, const TTitulo&
         c.texto("Instrucao3", t.Instrucao3());
         c.texto("TextoLivre", t.TextoLivre());
         for (std::size_t i = 0; i < t.Mensagem().size(); ++i)
-            c.texto("Mensagem", "[" + std::to_string(i) + "]", t.Mensagem()[i]);
+            if (CaractereSemCp1252(t.Mensagem()[i])) c.texto("Mensagem[" + std::to_string(i) + "]", t.Mensagem()[i]);
         c.texto("Sacado.", "NomeSacado", s.NomeSacado());
         textosDaPessoa(c, "Sacado.", s);
         c.texto("Sacado.SacadoAvalista.", "NomeAvalista", a.NomeAvalista());
@@ -268,14 +277,26 @@ std::vector<ProblemaTitulo> ConferirTitulo(const TBoleto& boleto, const TTitulo&
 }
 
 std::optional<ProblemaTitulo> NossoNumerosVistos::Registrar(const TTitulo& t, int indice) {
-    const std::string_view nn = Aparar(t.NossoNumero());
+    // Numbers are compared by value ("00123" is 123); empty, zero and
+    // malformed numbers are refused on their own.
+    std::string_view nn = Aparar(t.NossoNumero());
     if (nn.empty() || !soDigitos(nn) || digitosSignificativos(nn) == 0) return std::nullopt;
-    std::string chave = std::to_string(static_cast<int>(t.OcorrenciaOriginal().Tipo())) + ":" +
-                        std::string(nn.substr(nn.size() - digitosSignificativos(nn)));
-    const auto [onde, novo] = primeiros_.try_emplace(std::move(chave), IdentificacaoTitulo(t, indice));
-    if (novo) return std::nullopt;
+    nn.remove_prefix(nn.size() - digitosSignificativos(nn));
+    const int tipo = static_cast<int>(t.OcorrenciaOriginal().Tipo());
+    const std::string* primeiro = nullptr;
+    if (nn.size() <= 18) {
+        std::uint64_t numero = 0;
+        for (char c : nn) numero = numero * 10 + static_cast<std::uint64_t>(c - '0');
+        const auto [onde, novo] = numericos_.try_emplace({numero, tipo}, IdentificacaoTitulo(t, indice));
+        if (novo) return std::nullopt;
+        primeiro = &onde->second;
+    } else {  // beyond 18 digits; no bank has them
+        const auto [onde, novo] = longos_.try_emplace({std::string(nn), tipo}, IdentificacaoTitulo(t, indice));
+        if (novo) return std::nullopt;
+        primeiro = &onde->second;
+    }
     return ProblemaTitulo{indice, IdentificacaoTitulo(t, indice), "NossoNumero", t.NossoNumero(),
-                          "repete o do título " + onde->second};
+                          "repete o do título " + *primeiro};
 }
 
 std::vector<ProblemaTitulo> ConferirTitulos(const TBoleto& boleto, FinalidadeConferencia finalidade) {

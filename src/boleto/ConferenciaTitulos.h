@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -65,7 +68,19 @@ public:
     std::optional<ProblemaTitulo> Registrar(const TTitulo& titulo, int indice);
 
 private:
-    std::unordered_map<std::string, std::string> primeiros_;  // instruction:number -> the first title
+    struct Chave {
+        std::uint64_t numero;
+        int tipo;  // the instruction (TTipoOcorrencia)
+        bool operator==(const Chave&) const = default;
+    };
+    struct HashChave {
+        std::size_t operator()(const Chave& c) const noexcept {
+            return std::hash<std::uint64_t>{}(c.numero * 31 + static_cast<std::uint64_t>(c.tipo));
+        }
+    };
+    // number and instruction -> how the first title with them is known
+    std::unordered_map<Chave, std::string, HashChave> numericos_;
+    std::map<std::pair<std::string, int>, std::string> longos_;
 };
 
 // Beneficiary, every title in list order, and nosso números repeated across

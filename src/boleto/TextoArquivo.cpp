@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <vector>
+#include <utility>
 
 #include "Cp1252.h"
 #include "RemoveAcentos.h"
@@ -81,92 +81,45 @@ char32_t compor(char32_t letra, char32_t marca) {
     return (it != std::end(kComposicoes) && it->letra == letra && it->marca == marca) ? it->composta : 0;
 }
 
+// Characters that are neither in the code page nor an accented letter of
+// kComposicoes, and what they become.
+constexpr char32_t kDescartar = 0xFFFFFFFF;  // no width: dropped
+// clang-format off
+constexpr std::pair<char32_t, char32_t> kEquivalentes[] = {
+    // Letters with a stroke or another sign that is not a combining mark:
+    // Đ đ Ħ ħ ı Ŀ ŀ Ł ł ŉ Ŋ ŋ Ŧ ŧ ſ, and Ș ș Ț ț with a comma below.
+    {0x0110, 'D'}, {0x0111, 'd'}, {0x0126, 'H'}, {0x0127, 'h'}, {0x0131, 'i'}, {0x013F, 'L'}, {0x0140, 'l'},
+    {0x0141, 'L'}, {0x0142, 'l'}, {0x0149, 'n'}, {0x014A, 'N'}, {0x014B, 'n'}, {0x0166, 'T'}, {0x0167, 't'},
+    {0x017F, 's'}, {0x0218, 'S'}, {0x0219, 's'}, {0x021A, 'T'}, {0x021B, 't'},
+    // Hyphens, figure dash, horizontal bar, minus sign.
+    {0x2010, '-'}, {0x2011, '-'}, {0x2012, '-'}, {0x2015, '-'}, {0x2212, '-'},
+    // Typographic spaces.
+    {0x2000, ' '}, {0x2001, ' '}, {0x2002, ' '}, {0x2003, ' '}, {0x2004, ' '}, {0x2005, ' '}, {0x2006, ' '},
+    {0x2007, ' '}, {0x2008, ' '}, {0x2009, ' '}, {0x200A, ' '}, {0x202F, ' '}, {0x205F, ' '}, {0x3000, ' '},
+    // Characters without width.
+    {0x200B, kDescartar}, {0x200C, kDescartar}, {0x200D, kDescartar}, {0x2060, kDescartar}, {0xFEFF, kDescartar},
+};
+// clang-format on
+
 // What a character the code page lacks becomes: its plain letter or an
 // equivalent sign; kDescartar for a character with no width (a stray mark, a
 // zero-width space); 0 when there is none.
-constexpr char32_t kDescartar = 0xFFFFFFFF;
-
 char32_t equivalenteSimples(char32_t c) {
     if (marcaCombinante(c)) return kDescartar;
     for (const auto& k : kComposicoes)
         if (k.composta == c) return k.letra;
-    switch (c) {
-        case 0x0110:
-            return 'D';  // Đ
-        case 0x0111:
-            return 'd';
-        case 0x0126:
-            return 'H';  // Ħ
-        case 0x0127:
-            return 'h';
-        case 0x0131:
-            return 'i';  // dotless i
-        case 0x013F:
-            return 'L';  // Ŀ
-        case 0x0140:
-            return 'l';
-        case 0x0141:
-            return 'L';  // Ł
-        case 0x0142:
-            return 'l';
-        case 0x0149:
-            return 'n';  // ŉ
-        case 0x014A:
-            return 'N';  // Ŋ
-        case 0x014B:
-            return 'n';
-        case 0x0166:
-            return 'T';  // Ŧ
-        case 0x0167:
-            return 't';
-        case 0x017F:
-            return 's';  // long s
-        case 0x0218:
-            return 'S';  // Ș (comma below)
-        case 0x0219:
-            return 's';
-        case 0x021A:
-            return 'T';  // Ț
-        case 0x021B:
-            return 't';
-        case 0x2010:
-        case 0x2011:
-        case 0x2012:
-        case 0x2015:
-        case 0x2212:
-            return '-';  // hyphens, figure dash, horizontal bar, minus sign
-        case 0x2000:
-        case 0x2001:
-        case 0x2002:
-        case 0x2003:
-        case 0x2004:
-        case 0x2005:
-        case 0x2006:
-        case 0x2007:
-        case 0x2008:
-        case 0x2009:
-        case 0x200A:
-        case 0x202F:
-        case 0x205F:
-        case 0x3000:
-            return ' ';  // typographic spaces
-        case 0x200B:
-        case 0x200C:
-        case 0x200D:
-        case 0x2060:
-        case 0xFEFF:
-            return kDescartar;  // zero-width characters
-        default:
-            return 0;
-    }
+    for (const auto& [caractere, equivalente] : kEquivalentes)
+        if (caractere == c) return equivalente;
+    return 0;
 }
 
-// The code points of a UTF-8 text with the accents composed; a byte that is
-// not UTF-8 becomes U+FFFD.
-std::vector<char32_t> caracteresCompostos(std::string_view utf8) {
-    std::vector<char32_t> cs;
-    cs.reserve(utf8.size());
-    bool podeCompor = false;  // the last character is a letter no mark has blocked yet
+// Calls emitir(c) for each character of the text with the accents composed;
+// a byte that is not UTF-8 is U+FFFD.
+template <typename Emitir>
+void paraCadaCaractere(std::string_view utf8, Emitir&& emitir) {
+    char32_t anterior = 0;
+    bool temAnterior = false;
+    bool podeCompor = false;  // the previous character is a letter no mark has blocked yet
     for (std::size_t i = 0; i < utf8.size();) {
         char32_t c = 0;
         const std::size_t n = decodeUtf8At(utf8, i, c);
@@ -177,17 +130,19 @@ std::vector<char32_t> caracteresCompostos(std::string_view utf8) {
             i += n;
         }
         if (marcaCombinante(c) && podeCompor) {
-            if (const char32_t composta = compor(cs.back(), c)) {
-                cs.back() = composta;
+            if (const char32_t composta = compor(anterior, c)) {
+                anterior = composta;
                 continue;
             }
             podeCompor = false;
         } else {
             podeCompor = !marcaCombinante(c);
         }
-        cs.push_back(c);
+        if (temAnterior) emitir(anterior);
+        anterior = c;
+        temAnterior = true;
     }
-    return cs;
+    if (temAnterior) emitir(anterior);
 }
 
 bool temMarcaCombinante(std::string_view utf8) {
@@ -205,7 +160,7 @@ std::string ComporAcentos(std::string_view utf8) {
     if (!temMarcaCombinante(utf8)) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
-    for (char32_t c : caracteresCompostos(utf8)) appendUtf8(out, c);
+    paraCadaCaractere(utf8, [&out](char32_t c) { appendUtf8(out, c); });
     return out;
 }
 
@@ -215,27 +170,38 @@ TextoCp1252 ParaCp1252(std::string_view utf8) {
         r.bytes.assign(utf8);
         return r;
     }
-    const std::vector<char32_t> cs = caracteresCompostos(utf8);
-    r.bytes.reserve(cs.size());
-    for (char32_t c : cs) {
+    r.bytes.reserve(utf8.size());
+    paraCadaCaractere(utf8, [&r](char32_t c) {
         char b = cp1252Byte(c);
         if (b == 0 && c != 0) {
             const char32_t simples = equivalenteSimples(c);
-            if (simples == kDescartar) continue;
+            if (simples == kDescartar) return;
             if (simples == 0) {
                 if (r.semEquivalente == 0) r.semEquivalente = c;
-                continue;
+                return;
             }
             b = static_cast<char>(simples);
         }
         r.bytes += b;
-    }
+    });
     return r;
 }
 
 char32_t CaractereSemCp1252(std::string_view utf8) {
-    if (soAscii(utf8)) return 0;
-    return ParaCp1252(utf8).semEquivalente;
+    // Composing cannot change the answer: a letter with a mark either is in
+    // the code page or has its plain letter, and a mark alone is dropped.
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        char32_t c = 0;
+        const std::size_t n = decodeUtf8At(utf8, i, c);
+        if (n == 0) return 0xFFFD;
+        i += n;
+        if (cp1252Byte(c) == 0 && equivalenteSimples(c) == 0) return c;
+    }
+    return 0;
 }
 
 std::string SemAcentos(std::string_view utf8) {
