@@ -8,9 +8,9 @@
 #include <QRegularExpression>
 
 #include "BancoListModel.h"
-#include "RegisterChoices.h"
 #include "RegisterFieldFactory.h"
 #include "RegisterGrid.h"
+#include "data/CodeLists.h"
 #include "data/TDTM.h"
 #include "widgets/ChoiceCombo.h"
 #include "widgets/EnterMovesFocus.h"
@@ -77,14 +77,13 @@ QWidget* TFCadBancos::buildForm() {
     nomeBanco_ = kFields.text(left, QStringLiteral("Nome do Banco"), QStringLiteral("nome_banco"));
     carteira_ = kFields.text(left, QStringLiteral("Carteira"), QStringLiteral("carteira"));
     varCat_ = kFields.text(left, QStringLiteral("Variação"), QStringLiteral("var_cat"));
-    espDoc_ = kFields.choices(left, QStringLiteral("Espécie Doc"), QStringLiteral("esp_doc"),
-                              RegisterChoices::especieDoc(), true);
-    aceite_ =
-        kFields.choices(left, QStringLiteral("Aceite"), QStringLiteral("aceite"), RegisterChoices::aceite(), true);
+    espDoc_ =
+        kFields.choices(left, QStringLiteral("Espécie Doc"), QStringLiteral("esp_doc"), CodeLists::especieDoc(), true);
+    aceite_ = kFields.choices(left, QStringLiteral("Aceite"), QStringLiteral("aceite"), CodeLists::aceite(), true);
     sacAvalista_ = kFields.choices(left, QStringLiteral("Sacador Avalista?"), QStringLiteral("sac_avalista"),
-                                   RegisterChoices::sacadorAvalista());
+                                   CodeLists::sacadorAvalista());
     tipoAvalista_ = kFields.choices(left, QStringLiteral("Tipo Avalista"), QStringLiteral("tipo_avalista"),
-                                    RegisterChoices::tipoAvalista());
+                                    CodeLists::tipoAvalista());
     codCedente_ = kFields.text(left, QStringLiteral("Código Cedente"), QStringLiteral("cod_cedente"));
     convenio_ = kFields.text(left, QStringLiteral("Convênio"), QStringLiteral("convenio"));
     modalidade_ = kFields.text(left, QStringLiteral("Modalidade"), QStringLiteral("modalidade"));
@@ -97,7 +96,7 @@ QWidget* TFCadBancos::buildForm() {
     dg_ = kFields.bareText(QStringLiteral("dg"));
     right->addRow(QStringLiteral("Agência"), withDigitBox(agencia_, dg_));
     respEmissao_ = kFields.choices(right, QStringLiteral("Resp. Emissão"), QStringLiteral("resp_emissao"),
-                                   RegisterChoices::respEmissao());
+                                   CodeLists::respEmissao());
     juros_ = kFields.money(right, QStringLiteral("Juros / Mês"), QStringLiteral("juros"));
     diasPro_ = kFields.text(right, QStringLiteral("Dias Protesto"), QStringLiteral("dias_pro"), Entry::DigitsOnly);
     multa_ = kFields.money(right, QStringLiteral("Multa"), QStringLiteral("multa"));
