@@ -52,8 +52,11 @@ void executa(QSqlQuery& q, const QString& oQue) {
 // account row (PostgreSQL) or the database (SQLite) until the end of the run.
 void travaConta(const TDTM& dm, int conta) {
     if (dm.dialect().engine() == SqlDialect::Engine::PostgreSQL) {
-        QSqlQuery espera = dm.prepare(QStringLiteral("SET LOCAL lock_timeout = '20s'"));
-        executa(espera, QStringLiteral("Erro ao preparar a remessa"));
+        // A statement PostgreSQL does not prepare.
+        QSqlQuery espera(dm.Conn());
+        if (!espera.exec(QStringLiteral("SET LOCAL lock_timeout = '20s'")))
+            throw Falha{QStringLiteral("Erro ao preparar a remessa: ") +
+                        DatabaseConnection::describe(espera.lastError())};
     }
     QSqlQuery q =
         dm.prepare(QStringLiteral("UPDATE bancos SET sequencial = COALESCE(sequencial, 0) + 1 WHERE codigo = :codigo"));
@@ -139,7 +142,7 @@ Falha falhaDosProblemas(const QVector<GeracaoRemessa::Problema>& problemas) {
     QStringList linhas;
     for (const GeracaoRemessa::Problema& p : problemas)
         linhas << (p.titulo.isEmpty() ? p.mensagem : QStringLiteral("Título %1: %2").arg(p.titulo, p.mensagem));
-    return Falha{QStringLiteral("Erro ao Gerar Remessa\r%1 problema(s) impedem a remessa; corrija-os e gere de "
+    return Falha{QStringLiteral("Erro ao Gerar Remessa\n%1 problema(s) impedem a remessa; corrija-os e gere de "
                                 "novo. %2\n\n%3")
                      .arg(problemas.size())
                      .arg(kNadaGravado, linhas.join(QLatin1Char('\n')))};
@@ -251,8 +254,12 @@ Resultado<GeracaoRemessa::RemessaGerada> GeracaoRemessa::gerar(const Pedido& ped
                 throw Falha::cancelamento(QStringLiteral("Geração cancelada. ") + kNadaGravado);
         }
         QVector<Problema> encontrados;
-        for (const boleto::ProblemaRemessa& p : verificacao.Concluir())
-            encontrados.append({p.indice, QString::fromStdString(p.titulo), QString::fromStdString(p.mensagem)});
+        for (const boleto::ProblemaRemessa& p : verificacao.Concluir()) {
+            // The clerk finds a title in the list by its number and Seu Número.
+            const QString titulo = p.indice >= 0 && p.indice < total ? identifica(pedido.titulos[p.indice])
+                                                                     : QString::fromStdString(p.titulo);
+            encontrados.append({p.indice, titulo, QString::fromStdString(p.mensagem)});
+        }
         if (!encontrados.isEmpty()) {
             if (problemas) *problemas = encontrados;
             throw falhaDosProblemas(encontrados);
@@ -262,7 +269,7 @@ Resultado<GeracaoRemessa::RemessaGerada> GeracaoRemessa::gerar(const Pedido& ped
         try {
             boleto.GerarRemessaStream(numero, composto);
         } catch (const boleto::EBoleto& e) {
-            throw Falha{QStringLiteral("Erro ao Gerar Remessa\r") + QString::fromStdString(e.what())};
+            throw Falha{QStringLiteral("Erro ao Gerar Remessa\n") + QString::fromStdString(e.what())};
         }
         const std::string bytes = std::move(composto).str();
 
