@@ -7,9 +7,13 @@
 
 #include "data/DataFolder.h"
 #include "data/TDTM.h"
+#include "shell/SemJanela.h"
 #include "shell/TFMenu.h"
 
 int main(int argc, char** argv) {
+    // Help, version and scheduled jobs run before any window system starts.
+    if (const std::optional<int> status = ExecutarSemJanela(argc, argv)) return *status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cobrantex"));
     // Dates, numbers and money are shown the Brazilian way whatever the
