@@ -108,7 +108,10 @@ Resultado<> TDTM::open(const DatabaseSettings& given) {
     if (settings.isPostgres() && !settings.schema.isEmpty()) {
         QSqlQuery q(*db);
         const QString schema = SqlDialect::identifier(settings.schema.toLower());
-        if (!q.exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + schema) ||
+        // The server's notices ("already exists, skipping") would reach the
+        // terminal of a command run without a window.
+        if (!q.exec(QStringLiteral("SET client_min_messages TO warning")) ||
+            !q.exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + schema) ||
             !q.exec(QStringLiteral("SET search_path TO ") + schema)) {
             const Falha falha{databaseMessage(q.lastError())};
             close();
