@@ -174,6 +174,9 @@ Resultado<GeracaoRemessa::Proxima> GeracaoRemessa::proxima(int conta, const Conf
     if (!lida) return lida.falha();
     const Resultado<QString> pasta = pastaRemessa(configuracao);
     if (!pasta) return pasta.falha();
+    // A bank without a layout is refused before the clerk confirms anything.
+    boleto::TBoleto motor;
+    if (Resultado<> banco = DefinirBanco(motor, lida->cod_banco); !banco) return banco.falha();
     const int numero = lida->sequencial + 1;
     return Proxima{numero, QDir(*pasta).filePath(nomeArquivo(*lida, DateBridge::toQDate(relogio_.today()), numero))};
 }

@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "collection/AbaRetorno.h"
 #include "collection/ContasCobranca.h"
@@ -70,6 +71,7 @@ TfrmConcDuplicatas::TfrmConcDuplicatas(TDTM& dm, const boleto::Clock& relogio, Q
 
     pergunta_ = [](QWidget* pai, const QString& titulo, const QString& texto) {
         QMessageBox caixa(QMessageBox::Question, titulo, texto, QMessageBox::Ok | QMessageBox::Cancel, pai);
+        caixa.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancelar"));
         caixa.setDefaultButton(QMessageBox::Cancel);
         return caixa.exec() == QMessageBox::Ok;
     };
@@ -191,7 +193,7 @@ QWidget* TfrmConcDuplicatas::montaRemessa() {
     grade_->setSelectionMode(QAbstractItemView::SingleSelection);
     grade_->verticalHeader()->hide();
     grade_->verticalHeader()->setDefaultSectionSize(grade_->fontMetrics().height() + 6);
-    grade_->horizontalHeader()->setSectionResizeMode(TitulosRemessaModel::NomeCliente, QHeaderView::Stretch);
+    grade_->horizontalHeader()->setStretchLastSection(true);
     grade_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grade_, &QTableView::doubleClicked, this, &TfrmConcDuplicatas::editarObservacoes);
     connect(grade_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmConcDuplicatas::linhaAtual);
@@ -481,6 +483,9 @@ void TfrmConcDuplicatas::visualizar() {
     model_->setTitulos(*std::move(titulos), filtro.modo);
     grade_->setCurrentIndex(model_->index(0, TitulosRemessaModel::NomeCliente));
     grade_->resizeColumnsToContents();
+    // Long names are cut, not the columns after them.
+    grade_->setColumnWidth(TitulosRemessaModel::NomeCliente,
+                           std::clamp(grade_->columnWidth(TitulosRemessaModel::NomeCliente), 220, 320));
     atualizaBotoes();
 }
 
@@ -549,6 +554,7 @@ void TfrmConcDuplicatas::gerarRemessa() {
         &problemas);
     progresso.reset();
     executando_ = false;
+    atualizaBotoes();
 
     if (!r) {
         if (r.falha().cancelada)
@@ -557,7 +563,6 @@ void TfrmConcDuplicatas::gerarRemessa() {
             mostraProblemas_(this, problemas);
         else
             avisa(QMessageBox::Critical, r.mensagem());
-        atualizaBotoes();
         return;
     }
     model_->registrarRemessa(linhas, r->nossoNumeros, r->numero, r->data);

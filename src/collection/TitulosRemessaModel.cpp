@@ -105,7 +105,7 @@ QVariant TitulosRemessaModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
         case Cliente:
-            return t.cliente;
+            return t.temSacado ? QVariant(t.cliente) : QVariant();
         case NomeCliente:
             return t.nomeCliente;
         case Lancamento:

@@ -51,6 +51,10 @@ Resultado<> ArquivoProvisorio::gravar(const QByteArray& conteudo) {
         return Falha{QStringLiteral("Não foi possível criar o arquivo %1: %2")
                          .arg(QDir::toNativeSeparators(destino_), arquivo.errorString())};
     temporario_ = arquivo.fileName();
+    // A temporary file is private to its owner; the file it becomes is read
+    // by whoever sends it.
+    arquivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                           QFileDevice::ReadOther);
     if (arquivo.write(conteudo) != conteudo.size() || !arquivo.flush() || !sincroniza(arquivo.handle()))
         return Falha{QStringLiteral("Não foi possível gravar o arquivo %1: %2")
                          .arg(QDir::toNativeSeparators(destino_), arquivo.errorString())};

@@ -4,24 +4,18 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryFile>
 #include <QVariant>
 #include <algorithm>
 #include <exception>
 
 #include "boleto/Documento.h"
+#include "data/ArquivoProvisorio.h"
 #include "data/DatabaseConnection.h"
 #include "data/DateBridge.h"
 #include "data/TDTM.h"
 #include "data/Transacao.h"
 #include "export/ArquivoQuorel.h"
 #include "export/TituloExportado.h"
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -164,14 +158,6 @@ Marcacao marcaTitulos(const TDTM& db, const QVector<int>& codigos, int lote, con
     return m;
 }
 
-bool sincroniza(QFile& arquivo) {
-#ifdef Q_OS_WIN
-    return _commit(arquivo.handle()) == 0;
-#else
-    return ::fsync(arquivo.handle()) == 0;
-#endif
-}
-
 }  // namespace
 
 Resultado<GeracaoLoteQuorel::LoteGerado> GeracaoLoteQuorel::gerar(QVector<int> codigos, ModeloArquivoQuorel modelo,
@@ -207,12 +193,8 @@ Resultado<GeracaoLoteQuorel::LoteGerado> GeracaoLoteQuorel::gerar(QVector<int> c
         if (QFileInfo::exists(destino))
             throw Falha{QStringLiteral("Já existe o arquivo %1. Mova-o para outra pasta e gere de novo.").arg(destino)};
 
-        QTemporaryFile temporario(
-            QDir(pasta).filePath(QLatin1Char('.') + QFileInfo(destino).fileName() + QStringLiteral(".XXXXXX")));
-        if (!temporario.open() || temporario.write(conteudo) != conteudo.size() || !temporario.flush() ||
-            !sincroniza(temporario))
-            throw Falha{
-                QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(destino, temporario.errorString())};
+        ArquivoProvisorio arquivo(destino);
+        if (Resultado<> gravado = arquivo.gravar(conteudo); !gravado) throw gravado.falha();
 
         if (const Resultado<> gravado = transacao.commit(); !gravado)
             throw Falha{QStringLiteral("Erro ao gravar o lote no banco de dados: ") + gravado.mensagem()};
@@ -223,16 +205,16 @@ Resultado<GeracaoLoteQuorel::LoteGerado> GeracaoLoteQuorel::gerar(QVector<int> c
         r.ignorados = m.ignorados;
         for (const TituloExportado& t : m.titulos) r.exportados.append(t.codTitulo);
 
-        temporario.setAutoRemove(false);
-        if (!temporario.rename(destino)) {
+        if (Resultado<> publicado = arquivo.publicar(false); !publicado) {
             // The batch is stored and its file complete; only the name is
             // missing, so the file is kept where the user can find it.
-            r.arquivo = temporario.fileName();
+            arquivo.manter();
+            r.arquivo = arquivo.temporario();
             r.aviso = QStringLiteral(
                           "O lote %1 foi gravado, mas o arquivo não pôde receber o nome %2 (%3). "
                           "Ele está em %4: renomeie-o antes de enviá-lo ao Quorel.")
                           .arg(lote)
-                          .arg(destino, temporario.errorString(), temporario.fileName());
+                          .arg(destino, publicado.mensagem(), arquivo.temporario());
         }
         return r;
     } catch (const Falha& falha) {
