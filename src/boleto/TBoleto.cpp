@@ -85,15 +85,28 @@ TTipoCobranca TBoleto::GetTipoCobranca(int NumeroBanco, const std::string& Carte
 }
 
 void TBoleto::Imprimir() {
-    ChecarDadosObrigatorios();
     if (!printer_) throw EBoleto(std::string(mensagens::kSemBoletoPrinter));
+    if (banco_->Numero() == 0) throw EBoleto(std::string(mensagens::kBancoNaoDefinido));
+    ChecarDadosObrigatorios();
     printer_->Imprimir();
 }
 
 void TBoleto::GerarPDF() {
-    ChecarDadosObrigatorios();
     if (!printer_) throw EBoleto(std::string(mensagens::kSemBoletoPrinter));
+    ChecarDadosObrigatorios();
     printer_->GerarPDF();
+}
+
+void TBoleto::GerarHTML() {
+    if (!printer_) throw EBoleto(std::string(mensagens::kSemBoletoPrinter));
+    ChecarDadosObrigatorios();
+    printer_->GerarHTML();
+}
+
+void TBoleto::GerarJPG() {
+    if (!printer_) throw EBoleto(std::string(mensagens::kSemBoletoPrinter));
+    ChecarDadosObrigatorios();
+    printer_->GerarJPG();
 }
 
 }  // namespace boleto
