@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "SaidaArquivo.h"
+#include "SaidaInterativa.h"
 
 class QPrinter;
 class QWidget;
@@ -12,17 +12,6 @@ class QProgressDialog;
 namespace cobrantex::relatorios {
 
 class DocumentoRelatorio;
-
-struct OpcoesImpressao {
-    // Printer to use; empty, or a name no installed printer has, means the
-    // system's default printer.
-    QString impressora;
-    int copias = 1;
-    bool mostrarDialogo = true;
-    bool mostrarProgresso = true;
-    // Name of the print job (the report's title when empty).
-    QString nomeTrabalho;
-};
 
 // The printer of that name when it exists, else the default printer's name
 // (empty when there is no printer at all).

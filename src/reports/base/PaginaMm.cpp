@@ -54,7 +54,33 @@ qreal PaginaMm::Largura(const QString& texto, const Fonte& fonte) const {
         const qreal w = pdf_->Largura(texto, FonteQt(fonte), tamanho);
         if (w >= 0) return w;
     }
-    return Metricas(fonte.negrito).horizontalAdvance(texto) * tamanho / 1000.0;
+    return LarguraSemDispositivo(texto, fonte);
+}
+
+qreal PaginaMm::LarguraSemDispositivo(const QString& texto, const Fonte& fonte) {
+    return Metricas(fonte.negrito).horizontalAdvance(texto) * fonte.pontos * kMmPorPonto / 1000.0;
+}
+
+QStringList PaginaMm::Quebrar(const QString& texto, qreal largura, const Fonte& fonte) {
+    QStringList linhas;
+    QString atual;
+    for (const QString& palavra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString tentativa = atual.isEmpty() ? palavra : atual + QLatin1Char(' ') + palavra;
+        if (LarguraSemDispositivo(tentativa, fonte) <= largura) {
+            atual = tentativa;
+            continue;
+        }
+        if (!atual.isEmpty()) linhas << atual;
+        atual = palavra;
+        while (LarguraSemDispositivo(atual, fonte) > largura && atual.size() > 1) {
+            int cabe = atual.size() - 1;
+            while (cabe > 1 && LarguraSemDispositivo(atual.left(cabe), fonte) > largura) --cabe;
+            linhas << atual.left(cabe);
+            atual = atual.mid(cabe);
+        }
+    }
+    if (!atual.isEmpty()) linhas << atual;
+    return linhas;
 }
 
 void PaginaMm::Texto(qreal x, qreal y, const QString& texto, const Fonte& fonte, Qt::Alignment alinhamento,

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -39,6 +40,13 @@ public:
     static QFont FonteQt(const Fonte& fonte);
     // Width of the text in millimetres.
     qreal Largura(const QString& texto, const Fonte& fonte) const;
+    // The same from the font's own metrics, without a device: for layouts
+    // that break lines before they paint (the result is the same within a
+    // hundredth of a millimetre).
+    static qreal LarguraSemDispositivo(const QString& texto, const Fonte& fonte);
+    // The text broken into lines no wider than `largura`, at spaces (a word
+    // longer than the line is cut).
+    static QStringList Quebrar(const QString& texto, qreal largura, const Fonte& fonte);
 
     // Text with its baseline at y. With AlignLeft x is where it starts, with
     // AlignRight where it ends, with AlignHCenter its centre.

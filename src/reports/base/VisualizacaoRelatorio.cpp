@@ -141,4 +141,17 @@ void Visualizar(const DocumentoRelatorio& documento, const OpcoesVisualizacao& o
     janela.exec();
 }
 
+void SaidaTela::Visualizar(const DocumentoRelatorio& documento, const OpcoesVisualizacao& opcoes) {
+    relatorios::Visualizar(documento, opcoes, pai_);
+}
+
+bool SaidaTela::Imprimir(const DocumentoRelatorio& documento, const OpcoesImpressao& opcoes) {
+    return relatorios::Imprimir(documento, opcoes, pai_);
+}
+
+bool SaidaTela::ComProgresso(const QString& texto, const std::function<bool(const Progresso&)>& trabalho) {
+    JanelaProgresso janela(texto, pai_);
+    return trabalho(janela.Funcao());
+}
+
 }  // namespace cobrantex::relatorios

@@ -18,15 +18,6 @@ namespace cobrantex::relatorios {
 class DocumentoRelatorio;
 class FolhasRelatorio;
 
-struct OpcoesVisualizacao {
-    // Window caption; empty = "Visualização de impressão".
-    QString titulo;
-    // File name offered by "Salvar PDF".
-    QString arquivoPdf;
-    // How "Imprimir" prints.
-    OpcoesImpressao impressao;
-};
-
 class VisualizacaoRelatorio : public QDialog {
     Q_OBJECT
 public:
@@ -57,5 +48,18 @@ private:
 
 // Shows the preview modally.
 void Visualizar(const DocumentoRelatorio& documento, const OpcoesVisualizacao& opcoes, QWidget* pai = nullptr);
+
+// The screen for the report services: preview, printer and progress
+// windows over `pai`.
+class SaidaTela : public SaidaInterativa {
+public:
+    explicit SaidaTela(QWidget* pai = nullptr) : pai_(pai) {}
+    void Visualizar(const DocumentoRelatorio& documento, const OpcoesVisualizacao& opcoes) override;
+    bool Imprimir(const DocumentoRelatorio& documento, const OpcoesImpressao& opcoes) override;
+    bool ComProgresso(const QString& texto, const std::function<bool(const Progresso&)>& trabalho) override;
+
+private:
+    QWidget* pai_;
+};
 
 }  // namespace cobrantex::relatorios

@@ -83,7 +83,10 @@ QString PaginaPdfComoPng(const QString& pdf, int pagina, int dpi, const QString&
 
 QStringList CodigosLidos(const QString& imagem) {
     QProcess processo;
-    processo.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), imagem});
+    // Only Interleaved 2 of 5, the boleto's symbology: faster, and no other
+    // decoder guesses at the bars.
+    processo.start(QStringLiteral("zbarimg"),
+                   {QStringLiteral("--quiet"), QStringLiteral("-Sdisable"), QStringLiteral("-Si25.enable"), imagem});
     processo.waitForFinished(60000);
     // zbarimg ends with 4 when it finds no code: that is an answer, not a failure.
     return QString::fromUtf8(processo.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
