@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,10 +15,10 @@ void AnexarNumero(QByteArray& destino, double valor) {
         destino.append('-');
         milesimos = -milesimos;
     }
-    char buffer[24];
+    char buffer[32];
     const long long inteiro = milesimos / 1000;
     int fracao = static_cast<int>(milesimos % 1000);
-    int n = std::snprintf(buffer, sizeof buffer, "%lld", inteiro);
+    int n = static_cast<int>(std::to_chars(buffer, buffer + 20, inteiro).ptr - buffer);
     if (fracao != 0) {
         buffer[n++] = '.';
         char digitos[3] = {static_cast<char>('0' + fracao / 100), static_cast<char>('0' + fracao / 10 % 10),
@@ -80,8 +81,9 @@ void ArquivoPdf::GravarObjeto(int id, const QByteArray& conteudo) {
     Escrever("\nendobj\n");
 }
 
-void ArquivoPdf::GravarStream(int id, const QByteArray& dicionario, const QByteArray& dados, bool comprimir) {
-    QByteArray corpo = comprimir ? Comprimir(dados, 6) : QByteArray();
+void ArquivoPdf::GravarStream(int id, const QByteArray& dicionario, const QByteArray& dados, bool comprimir,
+                              int nivel) {
+    QByteArray corpo = comprimir ? Comprimir(dados, nivel) : QByteArray();
     const bool comprimido = comprimir && !corpo.isEmpty();
     const QByteArray& bytes = comprimido ? corpo : dados;
     IniciarObjeto(id);
@@ -100,7 +102,7 @@ bool ArquivoPdf::Finalizar(int catalogo, int info) {
     QByteArray xref = "xref\n0 " + QByteArray::number(static_cast<qsizetype>(offsets_.size())) + "\n";
     xref.reserve(xref.size() + static_cast<qsizetype>(offsets_.size()) * 20 + 200);
     xref += "0000000000 65535 f \n";
-    char linha[24];
+    char linha[48];
     for (std::size_t i = 1; i < offsets_.size(); ++i) {
         if (offsets_[i] < 0) {
             falhou_ = true;  // a reserved object was never written
@@ -108,7 +110,7 @@ bool ArquivoPdf::Finalizar(int catalogo, int info) {
         } else {
             std::snprintf(linha, sizeof linha, "%010lld 00000 n \n", static_cast<long long>(offsets_[i]));
         }
-        xref.append(linha, 20);
+        xref.append(linha);
     }
     xref += "trailer\n<< /Size " + QByteArray::number(static_cast<qsizetype>(offsets_.size())) + " /Root " +
             QByteArray::number(catalogo) + " 0 R /Info " + QByteArray::number(info) + " 0 R >>\nstartxref\n" +

@@ -26,8 +26,9 @@ public:
     // Writes a whole object with that number.
     void GravarObjeto(int id, const QByteArray& conteudo);
     // Writes a stream object; the dictionary gets /Length (and /Filter when
-    // compressed) added.
-    void GravarStream(int id, const QByteArray& dicionario, const QByteArray& dados, bool comprimir);
+    // compressed) added. Page content takes the fastest compression (level
+    // 1): it is written a thousand times and shrinks nearly as much.
+    void GravarStream(int id, const QByteArray& dicionario, const QByteArray& dados, bool comprimir, int nivel = 6);
     // Cross-reference table and trailer. Returns false when the output
     // refused a write at any point.
     bool Finalizar(int catalogo, int info);

@@ -46,12 +46,16 @@ void DispositivoPdf::PorModelo(const QString& chave, const QTransform& matriz) {
     if (!nome.isEmpty()) motor_->Modelo(nome, matriz);
 }
 
-bool DispositivoPdf::Texto(const QTransform& matriz, QPointF posicao, const QString& texto, const QFont& fonte,
-                           qreal tamanho, const QColor& cor) {
-    return motor_->Texto(matriz, posicao, texto, fonte, tamanho, cor);
+int DispositivoPdf::Fonte(const QFont& fonte) {
+    return escritor_->Fonte(fonte);
 }
 
-qreal DispositivoPdf::Largura(const QString& texto, const QFont& fonte, qreal tamanho) {
+void DispositivoPdf::Texto(const QTransform& matriz, QPointF posicao, const QString& texto, int fonte, qreal tamanho,
+                           const QColor& cor) {
+    motor_->Texto(matriz, posicao, texto, fonte, tamanho, cor);
+}
+
+qreal DispositivoPdf::Largura(const QString& texto, int fonte, qreal tamanho) {
     return motor_->Largura(texto, fonte, tamanho);
 }
 

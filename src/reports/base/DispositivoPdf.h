@@ -42,10 +42,13 @@ public:
     void TerminarModelo();
     void PorModelo(const QString& chave, const QTransform& matriz);
 
-    // Text straight into the page, without QPainter's layout (see MotorPdf).
-    bool Texto(const QTransform& matriz, QPointF posicao, const QString& texto, const QFont& fonte, qreal tamanho,
+    // Text straight into the page, without QPainter's layout (see MotorPdf),
+    // in a font looked up once with Fonte (-1: the font cannot be embedded;
+    // draw through QPainter).
+    int Fonte(const QFont& fonte);
+    void Texto(const QTransform& matriz, QPointF posicao, const QString& texto, int fonte, qreal tamanho,
                const QColor& cor);
-    qreal Largura(const QString& texto, const QFont& fonte, qreal tamanho);
+    qreal Largura(const QString& texto, int fonte, qreal tamanho);
 
     // After QPainter::end: writes the fonts, the page tree and the
     // cross-reference table. False when the output refused a write.

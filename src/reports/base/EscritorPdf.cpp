@@ -26,7 +26,7 @@ void EscritorPdf::FecharPagina() {
     if (!paginaAberta_) return;
     if (gravandoModelo_) TerminarModelo();
     const int idConteudo = arquivo_.ReservarObjeto();
-    arquivo_.GravarStream(idConteudo, {}, pagina_, true);
+    arquivo_.GravarStream(idConteudo, {}, pagina_, true, 1);
     const int idPagina = arquivo_.ReservarObjeto();
     QByteArray pagina = "<< /Type /Page /Parent " + QByteArray::number(idPaginas_) + " 0 R /MediaBox [0 0 ";
     AnexarNumero(pagina, tamanhoPagina_.width());

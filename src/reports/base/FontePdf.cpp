@@ -130,10 +130,17 @@ double FontePdf::Codificar(const QString& texto, QByteArray& destino) {
         const Glifo& g = GlifoDe(c);
         AnexarHex16(destino, g.indice);
         soma += g.avanco;
-        usados_.emplace(g.indice, c);
+        if (codigoDoGlifo_[g.indice] == kNaoUsado) codigoDoGlifo_[g.indice] = c;
     }
     destino.append('>');
     return static_cast<double>(soma) / unidadesPorEm_;
+}
+
+std::vector<std::pair<quint16, char32_t>> FontePdf::Usados() const {
+    std::vector<std::pair<quint16, char32_t>> usados;
+    for (std::size_t g = 0; g < codigoDoGlifo_.size(); ++g)
+        if (codigoDoGlifo_[g] != kNaoUsado) usados.emplace_back(static_cast<quint16>(g), codigoDoGlifo_[g]);
+    return usados;
 }
 
 double FontePdf::Largura(const QString& texto) const {
@@ -165,7 +172,7 @@ QByteArray FontePdf::Subconjunto() const {
 
     std::set<quint16> incluir{0};
     std::vector<quint16> pendentes;
-    for (const auto& [indice, codigo] : usados_) pendentes.push_back(indice);
+    for (const auto& [indice, codigo] : Usados()) pendentes.push_back(indice);
     while (!pendentes.empty()) {
         const quint16 g = pendentes.back();
         pendentes.pop_back();
@@ -240,7 +247,7 @@ QByteArray FontePdf::Subconjunto() const {
 QByteArray FontePdf::Larguras() const {
     QByteArray w = "[";
     int anterior = -2;
-    for (const auto& [indice, codigo] : usados_) {
+    for (const auto& [indice, codigo] : Usados()) {
         const double largura = 1000.0 * GlifoDe(codigo).avanco / unidadesPorEm_;
         if (indice != anterior + 1) {
             if (anterior >= 0) w += "]";
@@ -262,7 +269,7 @@ QByteArray FontePdf::MapaUnicode() const {
         "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
         "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
         "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
-    std::vector<std::pair<quint16, char32_t>> pares(usados_.begin(), usados_.end());
+    const std::vector<std::pair<quint16, char32_t>> pares = Usados();
     for (std::size_t i = 0; i < pares.size(); i += 100) {
         const std::size_t fim = std::min(pares.size(), i + 100);
         m += QByteArray::number(static_cast<qulonglong>(fim - i)) + " beginbfchar\n";
@@ -293,7 +300,7 @@ void FontePdf::Gravar(ArquivoPdf& arquivo, int id) const {
 
     // Subset fonts are named with a six-letter tag that depends on the subset.
     QByteArray chave;
-    for (const auto& [indice, codigo] : usados_) chave += QByteArray::number(indice) + ',';
+    for (const auto& [indice, codigo] : Usados()) chave += QByteArray::number(indice) + ',';
     const QByteArray resumo = QCryptographicHash::hash(chave + nomePostScript_.toLatin1(), QCryptographicHash::Md5);
     QByteArray etiqueta;
     for (int i = 0; i < 6; ++i) etiqueta += static_cast<char>('A' + static_cast<quint8>(resumo[i]) % 26);

@@ -5,7 +5,6 @@
 #include <QRawFont>
 #include <QString>
 #include <array>
-#include <map>
 #include <vector>
 
 namespace cobrantex::relatorios::pdf {
@@ -52,8 +51,12 @@ private:
     mutable std::array<Glifo, 0x250> latinos_{};
     mutable std::array<bool, 0x250> latinosLidos_{};
     mutable QHash<char32_t, Glifo> outros_;
-    // Glyphs used, with the character each came from.
-    std::map<quint16, char32_t> usados_;
+    // The character each glyph used came from (kNaoUsado when unused),
+    // indexed by glyph: a lookup per character while writing.
+    static constexpr char32_t kNaoUsado = 0xFFFFFFFF;
+    std::vector<char32_t> codigoDoGlifo_ = std::vector<char32_t>(65536, kNaoUsado);
+    // Glyph and character of every glyph used, by glyph number.
+    std::vector<std::pair<quint16, char32_t>> Usados() const;
 };
 
 }  // namespace cobrantex::relatorios::pdf

@@ -302,24 +302,29 @@ bool MotorPdf::Texto(const QTransform& matriz, QPointF posicao, const QString& t
                      const QColor& cor) {
     const int indice = escritor_.Fonte(fonte);
     if (indice < 0) return false;
-    if (texto.isEmpty()) return true;
+    Texto(matriz, posicao, texto, indice, tamanho, cor);
+    return true;
+}
+
+void MotorPdf::Texto(const QTransform& matriz, QPointF posicao, const QString& texto, int fonte, qreal tamanho,
+                     const QColor& cor) {
+    if (texto.isEmpty()) return;
     Sincronizar(matriz);
     SincronizarPincel(cor);
     QByteArray& c = escritor_.Conteudo();
-    c += "BT /F" + QByteArray::number(indice + 1) + ' ';
+    c += "BT /F";
+    AnexarNumero(c, fonte + 1);
+    c += ' ';
     AnexarNumero(c, tamanho);
     c += " Tf 1 0 0 -1 ";
     Ponto(c, posicao);
     c += " Tm ";
-    escritor_.FonteNo(indice).Codificar(texto, c);
+    escritor_.FonteNo(fonte).Codificar(texto, c);
     c += " Tj ET\n";
-    return true;
 }
 
-qreal MotorPdf::Largura(const QString& texto, const QFont& fonte, qreal tamanho) {
-    const int indice = escritor_.Fonte(fonte);
-    if (indice < 0) return -1;
-    return escritor_.FonteNo(indice).Largura(texto) * tamanho;
+qreal MotorPdf::Largura(const QString& texto, int fonte, qreal tamanho) {
+    return escritor_.FonteNo(fonte).Largura(texto) * tamanho;
 }
 
 void MotorPdf::drawTextItem(const QPointF& posicao, const QTextItem& item) {

@@ -38,9 +38,11 @@ public:
     // cannot be embedded (the caller then draws through QPainter).
     bool Texto(const QTransform& matriz, QPointF posicao, const QString& texto, const QFont& fonte, qreal tamanho,
                const QColor& cor);
-    // Advance of the text in the same units as `tamanho`; < 0 when the font
-    // cannot be embedded.
-    qreal Largura(const QString& texto, const QFont& fonte, qreal tamanho);
+    // The same with a font already looked up (EscritorPdf::Fonte, >= 0).
+    void Texto(const QTransform& matriz, QPointF posicao, const QString& texto, int fonte, qreal tamanho,
+               const QColor& cor);
+    // Advance of the text in the same units as `tamanho`.
+    qreal Largura(const QString& texto, int fonte, qreal tamanho);
     // While a drawing is recorded its content is relative to the painter's
     // transform when the recording started; placing it applies the painter's
     // transform of that moment, so one drawing serves any position.

@@ -1,6 +1,7 @@
 #include "PaginaMm.h"
 
 #include <QFontMetricsF>
+#include <array>
 
 #include "DispositivoPdf.h"
 
@@ -27,9 +28,37 @@ QFont FonteDeMil(bool negrito) {
     return f;
 }
 
-const QFontMetricsF& Metricas(bool negrito) {
-    static const QFontMetricsF normal(FonteDeMil(false));
-    static const QFontMetricsF forte(FonteDeMil(true));
+// Advances of the characters at 1000 units to the em, measured once per
+// character: text is not kerned, so a text's width is the sum.
+class Avancos {
+public:
+    explicit Avancos(bool negrito) : metricas_(FonteDeMil(negrito)) {}
+    qreal Largura(const QString& texto) {
+        qreal soma = 0;
+        for (QChar c : texto) {
+            const ushort u = c.unicode();
+            if (u < latinos_.size()) {
+                if (latinos_[u] < 0) latinos_[u] = metricas_.horizontalAdvance(c);
+                soma += latinos_[u];
+            } else {
+                soma += metricas_.horizontalAdvance(c);
+            }
+        }
+        return soma;
+    }
+
+private:
+    QFontMetricsF metricas_;
+    std::array<qreal, 0x250> latinos_ = [] {
+        std::array<qreal, 0x250> a{};
+        a.fill(-1);
+        return a;
+    }();
+};
+
+Avancos& Metricas(bool negrito) {
+    static Avancos normal(false);
+    static Avancos forte(true);
     return negrito ? forte : normal;
 }
 
@@ -38,27 +67,41 @@ const QFontMetricsF& Metricas(bool negrito) {
 PaginaMm::PaginaMm(QPainter& pintor) : pintor_(pintor), pdf_(dynamic_cast<DispositivoPdf*>(pintor.device())) {}
 
 QFont PaginaMm::FonteQt(const Fonte& fonte) {
-    QFont f;
-    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setBold(fonte.negrito);
-    f.setKerning(false);
-    f.setHintingPreference(QFont::PreferNoHinting);
+    static const QFont normal = [] {
+        QFont f;
+        f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+        f.setStyleHint(QFont::SansSerif);
+        f.setKerning(false);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        return f;
+    }();
+    static const QFont negrito = [] {
+        QFont f = normal;
+        f.setBold(true);
+        return f;
+    }();
+    QFont f = fonte.negrito ? negrito : normal;
     f.setPointSizeF(fonte.pontos);
     return f;
+}
+
+int PaginaMm::FontePdf(bool negrito) const {
+    int& indice = fontesPdf_[negrito ? 1 : 0];
+    if (indice == -2) indice = pdf_->Fonte(FonteQt({8, negrito}));
+    return indice;
 }
 
 qreal PaginaMm::Largura(const QString& texto, const Fonte& fonte) const {
     const qreal tamanho = fonte.pontos * kMmPorPonto;
     if (pdf_) {
-        const qreal w = pdf_->Largura(texto, FonteQt(fonte), tamanho);
-        if (w >= 0) return w;
+        const int indice = FontePdf(fonte.negrito);
+        if (indice >= 0) return pdf_->Largura(texto, indice, tamanho);
     }
     return LarguraSemDispositivo(texto, fonte);
 }
 
 qreal PaginaMm::LarguraSemDispositivo(const QString& texto, const Fonte& fonte) {
-    return Metricas(fonte.negrito).horizontalAdvance(texto) * fonte.pontos * kMmPorPonto / 1000.0;
+    return Metricas(fonte.negrito).Largura(texto) * fonte.pontos * kMmPorPonto / 1000.0;
 }
 
 QStringList PaginaMm::Quebrar(const QString& texto, qreal largura, const Fonte& fonte) {
@@ -91,7 +134,13 @@ void PaginaMm::Texto(qreal x, qreal y, const QString& texto, const Fonte& fonte,
     else if (alinhamento & Qt::AlignHCenter)
         x -= Largura(texto, fonte) / 2;
     const qreal tamanho = fonte.pontos * kMmPorPonto;
-    if (pdf_ && pdf_->Texto(pintor_.combinedTransform(), {x, y}, texto, FonteQt(fonte), tamanho, cor)) return;
+    if (pdf_) {
+        const int indice = FontePdf(fonte.negrito);
+        if (indice >= 0) {
+            pdf_->Texto(pintor_.combinedTransform(), {x, y}, texto, indice, tamanho, cor);
+            return;
+        }
+    }
     pintor_.save();
     pintor_.translate(x, y);
     pintor_.scale(1 / kSubdivisao, 1 / kSubdivisao);

@@ -76,8 +76,12 @@ public:
     void Fixo(const QString& chave, const std::function<void()>& desenhar);
 
 private:
+    // The PDF font of regular or bold text (-1: draw through QPainter).
+    int FontePdf(bool negrito) const;
+
     QPainter& pintor_;
     DispositivoPdf* pdf_;
+    mutable int fontesPdf_[2] = {-2, -2};  // -2: not looked up yet
 };
 
 }  // namespace cobrantex::relatorios
