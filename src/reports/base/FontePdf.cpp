@@ -117,9 +117,11 @@ const FontePdf::Glifo& FontePdf::GlifoDe(char32_t codigo) const {
     return *outros_.insert(codigo, g);
 }
 
-double FontePdf::Codificar(const QString& texto, QByteArray& destino) {
-    long long soma = 0;
-    destino.append('<');
+namespace {
+
+// Calls f with each character of the text (a surrogate pair is one).
+template <typename F>
+void ParaCadaCaractere(const QString& texto, F f) {
     const qsizetype n = texto.size();
     for (qsizetype i = 0; i < n; ++i) {
         char32_t c = texto[i].unicode();
@@ -127,11 +129,21 @@ double FontePdf::Codificar(const QString& texto, QByteArray& destino) {
             c = QChar::surrogateToUcs4(texto[i].unicode(), texto[i + 1].unicode());
             ++i;
         }
+        f(c);
+    }
+}
+
+}  // namespace
+
+double FontePdf::Codificar(const QString& texto, QByteArray& destino) {
+    long long soma = 0;
+    destino.append('<');
+    ParaCadaCaractere(texto, [&](char32_t c) {
         const Glifo& g = GlifoDe(c);
         AnexarHex16(destino, g.indice);
         soma += g.avanco;
         if (codigoDoGlifo_[g.indice] == kNaoUsado) codigoDoGlifo_[g.indice] = c;
-    }
+    });
     destino.append('>');
     return static_cast<double>(soma) / unidadesPorEm_;
 }
@@ -145,15 +157,7 @@ std::vector<std::pair<quint16, char32_t>> FontePdf::Usados() const {
 
 double FontePdf::Largura(const QString& texto) const {
     long long soma = 0;
-    const qsizetype n = texto.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        char32_t c = texto[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < n && texto[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(texto[i].unicode(), texto[i + 1].unicode());
-            ++i;
-        }
-        soma += GlifoDe(c).avanco;
-    }
+    ParaCadaCaractere(texto, [&](char32_t c) { soma += GlifoDe(c).avanco; });
     return static_cast<double>(soma) / unidadesPorEm_;
 }
 
