@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -173,6 +174,51 @@ TEST_F(RelatorioBase, ImagemDaPaginaIgualAoPdf) {
     EXPECT_GT(tintaPdf, 1000);
     EXPECT_NEAR(tintaPdf, tintaImagem, tintaPdf * 0.1);
     EXPECT_GT(emComum, tintaPdf * 0.8);
+}
+
+// What a report may draw through QPainter alone: a clipped fill, a path,
+// a rotated rectangle and a picture, the same in the PDF as on screen.
+class DocumentoDesenhos : public DocumentoRelatorio {
+public:
+    int QuantidadePaginas() const override { return 1; }
+    void PintarPagina(int, QPainter& p) const override {
+        p.save();
+        p.setClipRect(QRectF(20, 20, 30, 30));
+        p.fillRect(QRectF(0, 0, 100, 100), Qt::black);
+        p.restore();
+        QPainterPath triangulo;
+        triangulo.moveTo(120, 20);
+        triangulo.lineTo(180, 20);
+        triangulo.lineTo(150, 60);
+        triangulo.closeSubpath();
+        p.fillPath(triangulo, Qt::black);
+        p.save();
+        p.translate(60, 150);
+        p.rotate(45);
+        p.fillRect(QRectF(-10, -10, 20, 20), Qt::black);
+        p.restore();
+        QImage vermelho(40, 20, QImage::Format_RGB32);
+        vermelho.fill(Qt::red);
+        p.drawImage(QRectF(120, 130, 40, 20), vermelho);
+    }
+};
+
+TEST_F(RelatorioBase, DesenhosDoQPainterNoPdf) {
+    DocumentoDesenhos documento;
+    const QString pdf = Caminho(QStringLiteral("desenhos.pdf"));
+    ASSERT_TRUE(GravarPdf(documento, pdf));
+    const QImage pagina(PaginaPdfComoPng(pdf, 1, 100, pasta_.path()));
+    ASSERT_FALSE(pagina.isNull());
+    EXPECT_TRUE(Escuro(pagina, 35, 35, 100)) << "inside the clip";
+    EXPECT_FALSE(Escuro(pagina, 10, 10, 100)) << "outside the clip";
+    EXPECT_FALSE(Escuro(pagina, 60, 60, 100)) << "outside the clip";
+    EXPECT_TRUE(Escuro(pagina, 150, 30, 100)) << "inside the triangle";
+    EXPECT_FALSE(Escuro(pagina, 125, 55, 100)) << "beside the triangle";
+    EXPECT_TRUE(Escuro(pagina, 60, 137, 100)) << "corner of the turned square, straight above its centre";
+    EXPECT_FALSE(Escuro(pagina, 51, 141, 100)) << "where the square was before turning";
+    const QColor imagem = pagina.pixelColor(qRound(140 / 25.4 * 100), qRound(140 / 25.4 * 100));
+    EXPECT_GT(imagem.red(), 200);
+    EXPECT_LT(imagem.green(), 60);
 }
 
 TEST_F(RelatorioBase, ImagensNumeradasComTresDigitos) {

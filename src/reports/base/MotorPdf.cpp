@@ -83,7 +83,7 @@ void MotorPdf::updateState(const QPaintEngineState& estado) {
         matrizEmitida_ = QTransform(0, 0, 0, 0, 0, 0);
     }
     if (flags & DirtyClipEnabled) {
-        if (!estado.isClipEnabled()) recorte_ = false;
+        recorte_ = estado.isClipEnabled() && !recorteDispositivo_.isEmpty();
         matrizEmitida_ = QTransform(0, 0, 0, 0, 0, 0);
     }
 }
