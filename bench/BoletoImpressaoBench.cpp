@@ -11,9 +11,9 @@
 
 #include "ItauCenario.h"
 #include "boleto/VisaoBoleto.h"
-#include "reports/base/SaidaArquivo.h"
-#include "reports/boleto/DocumentoBoletos.h"
-#include "reports/boleto/TBoletoReport.h"
+#include "print/base/SaidaArquivo.h"
+#include "print/boleto/DocumentoBoletos.h"
+#include "print/boleto/TBoletoReport.h"
 
 namespace {
 

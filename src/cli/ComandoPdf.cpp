@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <fstream>
 #include <optional>
 #include <ostream>
 
@@ -10,7 +9,7 @@
 #include "boleto/EBoleto.h"
 #include "boleto/TBoleto.h"
 #include "boleto/Texto.h"
-#include "reports/boleto/TBoletoReport.h"
+#include "print/boleto/TBoletoReport.h"
 
 namespace cobrantex::cli {
 
@@ -68,16 +67,6 @@ OpcoesPdf LerOpcoes(const std::vector<std::string>& a) {
     return o;
 }
 
-Json LerJson(const std::string& caminho) {
-    std::ifstream f(caminho, std::ios::binary);
-    if (!f) throw ErroEntrada(caminho + ": arquivo não encontrado");
-    try {
-        return Json::parse(f);
-    } catch (const Json::parse_error& e) {
-        throw ErroEntrada(caminho + ": JSON inválido (" + e.what() + ")");
-    }
-}
-
 // Paths on the command line are relative to the current folder (the print
 // component resolves bare names against the program's folder).
 std::string Absoluto(const std::string& caminho) {
@@ -110,7 +99,12 @@ int ExecutarPdf(int argc, char** argv, std::ostream& saida, std::ostream& erro) 
             relogio.emplace(*o.hoje);
             boleto.setRelogio(*relogio);
         }
-        CarregarExecucao(LerJson(o.execucao), boleto, true);
+        LeitorExecucao leitor(o.execucao);
+        leitor.CarregarConfiguracao(boleto);
+        // The print component draws from the engine's list, so the titles
+        // are kept (a PDF of a run is far smaller than the run's text).
+        leitor.ParaCadaTitulo(boleto,
+                              [&](std::unique_ptr<TTitulo> t, int) { boleto.ListadeBoletos().Add(std::move(t)); });
         boletos::TBoletoReport report;
         report.setBoleto(&boleto);
         report.setLayOut(o.layout);

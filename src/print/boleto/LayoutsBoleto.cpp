@@ -1,6 +1,6 @@
 #include "LayoutsBoleto.h"
 
-#include "reports/base/DocumentoRelatorio.h"
+#include "print/base/DocumentoRelatorio.h"
 
 namespace cobrantex::boletos {
 

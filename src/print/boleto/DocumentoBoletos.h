@@ -5,7 +5,7 @@
 
 #include "BandasBoleto.h"
 #include "LayoutsBoleto.h"
-#include "reports/base/DocumentoRelatorio.h"
+#include "print/base/DocumentoRelatorio.h"
 
 namespace cobrantex::boletos {
 

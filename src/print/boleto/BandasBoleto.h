@@ -6,7 +6,7 @@
 #include <string>
 
 #include "boleto/VisaoBoleto.h"
-#include "reports/base/PaginaMm.h"
+#include "print/base/PaginaMm.h"
 
 // The parts of a boleto page, in millimetres from the band's top-left
 // corner. Each band has a fixed part (lines and captions, the same on every

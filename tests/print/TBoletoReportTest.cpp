@@ -9,11 +9,11 @@
 
 #include "ItauRodada.h"
 #include "boleto/EBoleto.h"
-#include "reports/base/SaidaArquivo.h"
-#include "reports/base/SaidaInterativa.h"
-#include "reports/boleto/CodigoBarrasITF.h"
-#include "reports/boleto/DocumentoBoletos.h"
-#include "reports/boleto/TBoletoReport.h"
+#include "print/base/SaidaArquivo.h"
+#include "print/base/SaidaInterativa.h"
+#include "print/boleto/CodigoBarrasITF.h"
+#include "print/boleto/DocumentoBoletos.h"
+#include "print/boleto/TBoletoReport.h"
 #include "support/FerramentasPdf.h"
 
 using namespace cobrantex;

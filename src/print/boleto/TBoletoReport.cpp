@@ -8,8 +8,8 @@
 #include "boleto/EBoleto.h"
 #include "boleto/TBoleto.h"
 #include "boleto/Texto.h"
-#include "reports/base/SaidaArquivo.h"
-#include "reports/base/SaidaInterativa.h"
+#include "print/base/SaidaArquivo.h"
+#include "print/base/SaidaInterativa.h"
 
 namespace cobrantex::boletos {
 

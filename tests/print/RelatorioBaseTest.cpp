@@ -15,11 +15,11 @@
 #include <QTest>
 #include <set>
 
-#include "reports/base/DocumentoRelatorio.h"
-#include "reports/base/ImpressaoRelatorio.h"
-#include "reports/base/PaginaMm.h"
-#include "reports/base/SaidaArquivo.h"
-#include "reports/base/VisualizacaoRelatorio.h"
+#include "print/base/DocumentoRelatorio.h"
+#include "widgets/print/ImpressaoRelatorio.h"
+#include "print/base/PaginaMm.h"
+#include "print/base/SaidaArquivo.h"
+#include "widgets/print/VisualizacaoRelatorio.h"
 #include "support/FerramentasPdf.h"
 
 using namespace cobrantex::relatorios;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "DocumentoRelatorio.h"
+#include "print/base/DocumentoRelatorio.h"
 
 namespace cobrantex::relatorios {
 

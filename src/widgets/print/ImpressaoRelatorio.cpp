@@ -9,7 +9,7 @@
 #include <QPrinterInfo>
 #include <QProgressDialog>
 
-#include "DocumentoRelatorio.h"
+#include "print/base/DocumentoRelatorio.h"
 
 namespace cobrantex::relatorios {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "SaidaInterativa.h"
+#include "print/base/SaidaInterativa.h"
 
 class QPrinter;
 class QWidget;

@@ -9,7 +9,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "DocumentoRelatorio.h"
+#include "print/base/DocumentoRelatorio.h"
 #include "FolhasRelatorio.h"
 
 namespace cobrantex::relatorios {
