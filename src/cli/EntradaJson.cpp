@@ -19,7 +19,7 @@ namespace od = simdjson::ondemand;
 
 struct LeitorExecucao::Estado {
     std::string nome;
-    simdjson::padded_string bytes;
+    BytesEntrada bytes;
     od::parser parser;
     od::document documento;
     od::object raiz;
@@ -461,12 +461,12 @@ Tabela<Configuracao>& tabelaConfiguracao() {
 
 LeitorExecucao::LeitorExecucao(const std::string& caminho) : estado_(std::make_unique<Estado>()) {
     estado_->nome = caminho;
-    estado_->bytes = LerArquivoEntrada(caminho, "arquivo de execução");
+    estado_->bytes = BytesEntrada(caminho, "arquivo de execução");
 }
 
 LeitorExecucao::LeitorExecucao(std::string_view bytes, std::string nome) : estado_(std::make_unique<Estado>()) {
     estado_->nome = std::move(nome);
-    estado_->bytes = simdjson::padded_string(bytes);
+    estado_->bytes = BytesEntrada(bytes);
 }
 
 LeitorExecucao::~LeitorExecucao() = default;
@@ -475,7 +475,7 @@ void LeitorExecucao::CarregarConfiguracao(TBoleto& boleto) {
     Estado& e = *estado_;
     const Caminho raiz;
     if (e.bytes.size() == 0) throw ErroEntrada(e.nome + ": o arquivo de execução está vazio");
-    e.documento = e.exigir(e.parser.iterate(e.bytes));
+    e.documento = e.exigir(e.parser.iterate(e.bytes.vista()));
     e.documentoAberto = true;
     od::json_type tipo;
     if (e.documento.type().get(tipo) || tipo != od::json_type::object)
