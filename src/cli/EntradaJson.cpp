@@ -505,7 +505,8 @@ void LeitorExecucao::CarregarConfiguracao(TBoleto& boleto) {
 int LeitorExecucao::ParaCadaTitulo(TBoleto& boleto, const AoLer& aoLer, const AoRecusar& aoRecusar) {
     Estado& e = *estado_;
     if (!e.temTitulos) return 0;
-    const Caminho titulos = Caminho{}.campo("Titulos");
+    const Caminho raiz;
+    const Caminho titulos = raiz.campo("Titulos");
     e.exigir(e.raiz.reset());
     od::value valor = e.exigir(e.raiz.find_field_unordered("Titulos"));
     od::array lista;
