@@ -75,6 +75,28 @@ std::string_view nomeDoCampo(od::field& campo) {
     return {p, n};
 }
 
+// JSON's number syntax: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool numeroJson(std::string_view t) {
+    std::size_t i = 0;
+    const auto digitos = [&] {
+        const std::size_t inicio = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+        return i - inicio;
+    };
+    if (i < t.size() && t[i] == '-') ++i;
+    if (i < t.size() && t[i] == '0')
+        ++i;
+    else if (digitos() == 0)
+        return false;
+    if (i < t.size() && t[i] == '.' && (++i, digitos() == 0)) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (digitos() == 0) return false;
+    }
+    return i == t.size();
+}
+
 ValorJson lerEscalar(LeitorExecucao::Estado& e, od::value v) {
     const od::json_type tipo = e.exigir(v.type());
     switch (tipo) {
@@ -87,6 +109,7 @@ ValorJson lerEscalar(LeitorExecucao::Estado& e, od::value v) {
             std::string_view t = v.raw_json_token();
             while (!t.empty() && (t.back() == ' ' || t.back() == '\n' || t.back() == '\r' || t.back() == '\t'))
                 t.remove_suffix(1);
+            if (!numeroJson(t)) e.invalido(simdjson::NUMBER_ERROR);
             return {TipoJson::Numero, t};
         }
         case od::json_type::string: {
