@@ -25,9 +25,10 @@ namespace {
 
 const QString kTituloAvisos = QStringLiteral("Cobrantex");
 
-NullableDateEdit* campoData(const QString& nome) {
+NullableDateEdit* campoData(const QString& nome, const QString& rotulo) {
     auto* campo = new NullableDateEdit;
     campo->setObjectName(nome);
+    campo->setFieldLabel(rotulo);
     return campo;
 }
 
@@ -77,8 +78,11 @@ TFConsulta::TFConsulta(TDTM& dm, const boleto::Clock& relogio, QWidget* parent)
 }
 
 QWidget* TFConsulta::montaFiltros() {
-    edtDataInicial_ = campoData(QStringLiteral("edtDataInicial"));
-    edtDataFinal_ = campoData(QStringLiteral("edtDataFinal"));
+    edtDataInicial_ = campoData(QStringLiteral("edtDataInicial"), QStringLiteral("Data Inicial"));
+    edtDataFinal_ = campoData(QStringLiteral("edtDataFinal"), QStringLiteral("Data Final"));
+    for (NullableDateEdit* campo : {edtDataInicial_, edtDataFinal_})
+        connect(campo, &CheckedEdit::inputRefused, this,
+                [this](const QString& texto) { avisa(QMessageBox::Warning, texto); });
     auto* periodo = new QGroupBox(QStringLiteral("Período de Entrada"));
     auto* periodoLayout = new QHBoxLayout(periodo);
     periodoLayout->addWidget(edtDataInicial_);
@@ -180,6 +184,8 @@ bool TFConsulta::dataInformada(NullableDateEdit* campo, const QString& qual) {
 }
 
 void TFConsulta::pesquisar() {
+    // "Pesquisar" takes no focus from a date typed and not yet left.
+    if (!CheckedEdit::checkAll(this)) return;
     if (!dataInformada(edtDataInicial_, QStringLiteral("Inicial")) ||
         !dataInformada(edtDataFinal_, QStringLiteral("Final")))
         return;

@@ -1,6 +1,10 @@
 #include "RegisterScreen.h"
 
 #include <QAction>
+#include <QKeyEvent>
+
+#include "widgets/CheckedEdit.h"
+#include "widgets/EnterMovesFocus.h"
 
 RegisterScreen::RegisterScreen(QWidget* parent, RegisterActions::Order order, Texts texts)
     : QDialog(parent), actions_(new RegisterActions(this, order)), texts_(std::move(texts)) {
@@ -18,10 +22,35 @@ void RegisterScreen::setMode(Mode mode) {
     modeChanged(mode);
 }
 
+QWidget* RegisterScreen::editArea() const {
+    return const_cast<RegisterScreen*>(this);
+}
+
+void RegisterScreen::finishFields() {
+    EnterMovesFocus::install(this);
+    for (CheckedEdit* field : findChildren<CheckedEdit*>())
+        connect(field, &CheckedEdit::inputRefused, this,
+                [this](const QString& message) { prompter_->warn(this, message); });
+}
+
+bool RegisterScreen::hasChanges() const {
+    return mode_ != Mode::Browsing && !(FormSnapshot::of(editArea()) == unchanged_);
+}
+
+void RegisterScreen::markUnchanged() {
+    unchanged_ = FormSnapshot::of(editArea());
+}
+
+bool RegisterScreen::confirmDiscard() {
+    if (!hasChanges()) return true;
+    return prompter_->confirm(this, QStringLiteral("Confirmação"), QStringLiteral("Descartar as alterações?"));
+}
+
 void RegisterScreen::incluir() {
     if (mode_ != Mode::Browsing) return;
     setMode(Mode::Inserting);
     beginInsert();
+    markUnchanged();
 }
 
 void RegisterScreen::editar() {
@@ -32,6 +61,7 @@ void RegisterScreen::editar() {
     }
     setMode(Mode::Editing);
     beginEdit();
+    markUnchanged();
 }
 
 bool RegisterScreen::confirmDelete() {
@@ -54,6 +84,9 @@ void RegisterScreen::excluir() {
 
 void RegisterScreen::salvar() {
     if (mode_ == Mode::Browsing) return;
+    // A function key takes no focus: a date or an amount may never have been
+    // left, and is read here for the first time.
+    if (!CheckedEdit::checkAll(editArea())) return;
     if (!checkBeforeSave()) return;
     if (const Resultado<> stored = storeRow(); !stored) {
         // Nothing typed is lost: the row stays in edit so the clerk can fix
@@ -68,7 +101,24 @@ void RegisterScreen::salvar() {
 
 void RegisterScreen::cancelar() {
     if (mode_ == Mode::Browsing) return;
+    if (!confirmDiscard()) return;
     setMode(Mode::Browsing);
+}
+
+void RegisterScreen::reject() {
+    if (mode_ != Mode::Browsing) {
+        if (!confirmDiscard()) return;
+        setMode(Mode::Browsing);
+    }
+    QDialog::reject();
+}
+
+void RegisterScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel) && mode_ != Mode::Browsing) {
+        cancelar();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void RegisterScreen::showReadError(const Falha& falha) {

@@ -13,7 +13,6 @@
 #include "RegisterGrid.h"
 #include "data/TDTM.h"
 #include "widgets/ChoiceCombo.h"
-#include "widgets/EnterMovesFocus.h"
 #include "widgets/MoneyEdit.h"
 
 namespace {
@@ -62,7 +61,7 @@ TFCadBancos::TFCadBancos(TDTM& dm, QWidget* parent)
     resize(820, 560);
     setMode(Mode::Browsing);
     reloadGrid();
-    EnterMovesFocus::install(this);
+    finishFields();
 }
 
 QWidget* TFCadBancos::buildForm() {
@@ -101,8 +100,8 @@ QWidget* TFCadBancos::buildForm() {
     juros_ = kFields.money(right, QStringLiteral("Juros / Mês"), QStringLiteral("juros"));
     diasPro_ = kFields.text(right, QStringLiteral("Dias Protesto"), QStringLiteral("dias_pro"), Entry::DigitsOnly);
     multa_ = kFields.money(right, QStringLiteral("Multa"), QStringLiteral("multa"));
-    tarifa_ = kFields.money(right, QStringLiteral("Tarifa Boleto"), QStringLiteral("tarifa"));
-    desconto_ = kFields.money(right, QStringLiteral("Desconto R$ "), QStringLiteral("desconto"));
+    tarifa_ = kFields.money(right, QStringLiteral("Tarifa Boleto"), QStringLiteral("tarifa"), 2);
+    desconto_ = kFields.money(right, QStringLiteral("Desconto R$ "), QStringLiteral("desconto"), 2);
     sequencial_ =
         kFields.text(right, QStringLiteral("Sequencial Arquivo"), QStringLiteral("sequencial"), Entry::DigitsOnly);
     nossoNumero_ =
@@ -163,7 +162,7 @@ std::optional<BancoRecord> TFCadBancos::typedRecord() {
         }
         *value = field->money();
         if (!*value) {
-            refuse(field, QStringLiteral("Valor inválido: informe o número como 1.234,56."));
+            field->checkInput();
             return std::nullopt;
         }
     }

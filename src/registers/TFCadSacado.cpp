@@ -20,7 +20,6 @@
 #include "data/TDTM.h"
 #include "widgets/ChoiceCombo.h"
 #include "widgets/DocumentoCheck.h"
-#include "widgets/EnterMovesFocus.h"
 #include "widgets/TDBEstadoCombo.h"
 
 namespace {
@@ -43,7 +42,7 @@ TFCadSacado::TFCadSacado(TDTM& dm, QWidget* parent)
     resize(900, 560);
     setMode(Mode::Browsing);
     reloadGrid();
-    EnterMovesFocus::install(this);
+    finishFields();
 }
 
 TFCadSacado::~TFCadSacado() {

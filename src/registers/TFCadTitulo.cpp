@@ -22,7 +22,6 @@
 #include "data/TDTM.h"
 #include "widgets/ChoiceCombo.h"
 #include "widgets/DocumentoCheck.h"
-#include "widgets/EnterMovesFocus.h"
 #include "widgets/MoneyEdit.h"
 #include "widgets/NullableDateEdit.h"
 
@@ -51,7 +50,7 @@ TFCadTitulo::TFCadTitulo(TDTM& dm, QWidget* parent, const boleto::Clock& clock)
     resetGroups();
     loadPayers();
     reloadAndSelectLast();
-    EnterMovesFocus::install(this);
+    finishFields();
 }
 
 TFCadTitulo::~TFCadTitulo() {
@@ -65,7 +64,8 @@ void TFCadTitulo::buildLayout() {
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (QAction* action : actions()->inKeyOrder()) toolbar->addAction(action);
     layout->addWidget(toolbar);
-    layout->addWidget(buildEntryArea());
+    entryArea_ = buildEntryArea();
+    layout->addWidget(entryArea_);
 
     grid_ = new RegisterGrid(model_, this);
     layout->addWidget(grid_, 1);
@@ -89,7 +89,7 @@ QWidget* TFCadTitulo::buildEntryArea() {
     tituloForm->addRow(lblNumero_, numTitulo_);
     dataEntrada_ = kFields.date(tituloForm, QStringLiteral("Data Entrada"), QStringLiteral("data_entrada"));
     vencimento_ = kFields.date(tituloForm, QStringLiteral("Data Vencimento"), QStringLiteral("vencimento"));
-    valor_ = kFields.money(tituloForm, QStringLiteral("Valor do Documento"), QStringLiteral("valor_titulo"));
+    valor_ = kFields.money(tituloForm, QStringLiteral("Valor do Documento"), QStringLiteral("valor_titulo"), 2);
     groups->addWidget(grpTitulo_);
 
     grpSacado_ = new QGroupBox(QStringLiteral("Informe o Sacado"), area);

@@ -49,6 +49,7 @@ private slots:
 
 protected:
     int listedCount() const override;
+    QWidget* editArea() const override { return entryArea_; }
     void beginInsert() override;
     void beginEdit() override;
     bool checkBeforeSave() override;
@@ -87,6 +88,7 @@ private:
     bool checkingDocument_ = false;
 
     RegisterGrid* grid_;
+    QWidget* entryArea_ = nullptr;
     QGroupBox* grpTitulo_;
     QGroupBox* grpSacado_;
     QGroupBox* grpDuplicata_;

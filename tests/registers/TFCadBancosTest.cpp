@@ -117,6 +117,104 @@ private slots:
         QCOMPARE(accounts(), 0);
     }
 
+    void typedAmountsAreStoredAsMeant_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<qint64>("raw");  // ten-thousandths; -1: refused
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("juros 2,5") << "juros"
+                                   << "2,5" << qint64(25000) << "";
+        QTest::newRow("multa 1,5") << "multa"
+                                   << "1,5" << qint64(15000) << "";
+        QTest::newRow("juros 0,0333") << "juros"
+                                      << "0,0333" << qint64(333) << "";
+        QTest::newRow("tarifa 1.234,56") << "tarifa"
+                                         << "1.234,56" << qint64(12345600) << "";
+        QTest::newRow("desconto 1234,56") << "desconto"
+                                          << "1234,56" << qint64(12345600) << "";
+        QTest::newRow("tarifa 1234.56") << "tarifa"
+                                        << "1234.56" << qint64(-1)
+                                        << "Tarifa Boleto: em \"1234.56\" o ponto está no lugar da vírgula; escreva "
+                                           "os centavos depois da vírgula, como 1.234,56.";
+        QTest::newRow("desconto 2,5055") << "desconto"
+                                         << "2,5055" << qint64(-1)
+                                         << "Desconto R$: \"2,5055\" tem fração de centavo; use no máximo 2 casas "
+                                            "decimais.";
+        QTest::newRow("juros 1,500") << "juros"
+                                     << "1,500" << qint64(-1)
+                                     << "Juros / Mês: \"1,500\" pode ser 1,50 ou 1.500,00; escreva um dos dois.";
+    }
+    // A new account shows its rates as 0,00; the clerk clicks into one and
+    // types, then saves with F6.
+    void typedAmountsAreStoredAsMeant() {
+        QFETCH(QString, column);
+        QFETCH(QString, keys);
+        QFETCH(qint64, raw);
+        QFETCH(QString, refusal);
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        QTest::keyClick(screen_.get(), Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("341"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ITAU"));
+        auto* amount = field<QLineEdit>(screen_.get(), column);
+        QCOMPARE(amount->text(), QStringLiteral("0,00"));
+        QTest::mouseClick(amount, Qt::LeftButton, Qt::NoModifier, amount->rect().center());
+        QTest::keyClicks(amount, keys);
+        QTest::keyClick(amount, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (raw < 0) {
+            QCOMPARE(prompter_.texts(), QStringList{refusal});
+            QCOMPARE(amount->text(), keys);
+            QTRY_COMPARE(QApplication::focusWidget(), amount);
+            // Saving refuses it again, and stores nothing.
+            prompter_.clear();
+            QTest::keyClick(screen_.get(), Qt::Key_F6);
+            QCOMPARE(prompter_.texts(), QStringList{refusal});
+            QCOMPARE(accounts(), 0);
+            return;
+        }
+        QCOMPARE(prompter_.texts(), QStringList());
+        QTest::keyClick(screen_.get(), Qt::Key_F6);
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Banco Cadastrado com Sucesso!")});
+        QCOMPARE(db_.dm().money(db_.value(QStringLiteral("SELECT %1 FROM bancos").arg(column))),
+                 boleto::Money::fromRaw(raw));
+    }
+
+    void leavingAnEditWithChangesAsksFirst_data() {
+        QTest::addColumn<WayOut>("way");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Esc cancela") << WayOut::Esc << false;
+        QTest::newRow("F7-Cancelar") << WayOut::Key << false;
+        QTest::newRow("botão fechar") << WayOut::CloseBox << true;
+    }
+    void leavingAnEditWithChangesAsksFirst() {
+        QFETCH(WayOut, way);
+        QFETCH(bool, closes);
+        addAccount(QStringLiteral("1"), 1);
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        screen_->incluir();
+        // A new row nobody typed into is left without a question.
+        leaveBy(screen_.get(), way, Qt::Key_F7);
+        QVERIFY(prompter_.shown.isEmpty());
+        QCOMPARE(screen_->isVisible(), !closes);
+        if (closes) {
+            screen_->show();
+            QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        }
+        screen_->editar();
+        field<QComboBox>(screen_.get(), "resp_emissao")->setCurrentIndex(0);
+        leaveBy(screen_.get(), way, Qt::Key_F7);
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Descartar as alterações?")});
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
+        prompter_.answers = {true};
+        leaveBy(screen_.get(), way, Qt::Key_F7);
+        QCOMPARE(screen_->isVisible(), !closes);
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
+        QCOMPARE(accounts(), 1);
+    }
+
     void loweringACounterAsksFirst_data() {
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("lower");
@@ -158,6 +256,7 @@ private slots:
         addAccount(QStringLiteral("1"), 1);
         screen_->editar();
         type(screen_.get(), QStringLiteral("nome_banco"), QStringLiteral("OUTRO"));
+        prompter_.answers = {true};
         screen_->cancelar();
         QCOMPARE(stored("nome_banco"), QStringLiteral("ITAU"));
         prompter_.answers = {false};

@@ -162,10 +162,56 @@ private slots:
 
     void cancelDiscardsTheRow() {
         fillNew(QStringLiteral("ANA"), kCpfValido);
+        // Typed work is thrown away only on Yes.
+        screen_->cancelar();
+        QCOMPARE(prompter_.shown.last().title, QStringLiteral("Confirmação"));
+        QCOMPARE(prompter_.last(), QStringLiteral("Descartar as alterações?"));
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Inserting);
+        prompter_.answers = {true};
         screen_->cancelar();
         QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
         QCOMPARE(currentPage(), QStringLiteral("Listagem"));
         QCOMPARE(payers(), 0);
+    }
+
+    void leavingAnEditWithChangesAsksFirst_data() {
+        QTest::addColumn<WayOut>("way");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Esc cancela") << WayOut::Esc << false;
+        QTest::newRow("F7-Cancelar") << WayOut::Key << false;
+        QTest::newRow("botão fechar") << WayOut::CloseBox << true;
+    }
+    void leavingAnEditWithChangesAsksFirst() {
+        QFETCH(WayOut, way);
+        QFETCH(bool, closes);
+        db_.addPayer(QStringLiteral("ANA"), kCpfValido);
+        openScreen();
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        // Nothing changed: nothing is asked.
+        screen_->editar();
+        leaveBy(screen_.get(), way, Qt::Key_F7);
+        QVERIFY(prompter_.shown.isEmpty());
+        QCOMPARE(screen_->isVisible(), !closes);
+        if (closes) {
+            screen_->show();
+            QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        }
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
+        // Changed: No (the default) keeps the edit and what was typed.
+        screen_->editar();
+        type(screen_.get(), QStringLiteral("numero"), QStringLiteral("12"));
+        leaveBy(screen_.get(), way, Qt::Key_F7);
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Descartar as alterações?")});
+        QVERIFY(screen_->isVisible());
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
+        QCOMPARE(field<QLineEdit>(screen_.get(), "numero")->text(), QStringLiteral("12"));
+        // Yes throws the edit away.
+        prompter_.answers = {true};
+        leaveBy(screen_.get(), way, Qt::Key_F7);
+        QCOMPARE(screen_->isVisible(), !closes);
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
+        QVERIFY(db_.value(QStringLiteral("SELECT numero FROM sacado")).isNull());
     }
 
     void deleteAsksFirst() {
@@ -281,7 +327,9 @@ private slots:
         QTRY_COMPARE(server.pedidos().size(), 1);
         // The screen stays usable while the service thinks.
         type(screen_.get(), QStringLiteral("numero"), QStringLiteral("12"));
+        prompter_.answers = {true};
         screen_->cancelar();
+        prompter_.clear();
         server.respondeRetidos({200, "application/json", kViaCepSe, true});
         screen_->incluir();
         QTest::qWait(100);
@@ -305,6 +353,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("edtCPFCNPJ"));
         QCOMPARE(field<QLineEdit>(screen_.get(), "nome_sacado")->text(), QStringLiteral("ANA"));
+        prompter_.answers = {true};
         QTest::keyClick(screen_.get(), Qt::Key_F7);
         QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
         QCOMPARE(payers(), 0);

@@ -47,6 +47,13 @@ class TFCadTituloTest : public QObject, private ScreenFixture<TFCadTitulo> {
         type(screen_.get(), QStringLiteral("nota_fiscal"), QStringLiteral("4567"));
     }
 
+    // Clicks into a field, as the clerk does, and types into it.
+    void clickAndType(const char* name, const QString& keys) {
+        auto* edit = field<QLineEdit>(screen_.get(), QString::fromLatin1(name));
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+        QTest::keyClicks(edit, keys);
+    }
+
 private slots:
     void initTestCase_data() { RegisterTestDatabase::addEngineRows(); }
     void init() {
@@ -85,6 +92,127 @@ private slots:
         QVERIFY(group("Duplicata")->isVisibleTo(screen_.get()));
         QVERIFY(!group("Duplicata")->isEnabled());
         QVERIFY(!group("Titulo")->isEnabled());
+    }
+
+    void typedDatesAndAmountsAreStoredAsMeant_data() {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("vencimento");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QDate>("storedEntrada");
+        QTest::addColumn<QDate>("storedVencimento");
+        QTest::addColumn<qint64>("storedCents");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("com barras") << "15/01/2027"
+                                    << "15/02/2027"
+                                    << "1.234,56" << QDate(2027, 1, 15) << QDate(2027, 2, 15) << qint64(123456) << ""
+                                    << "";
+        QTest::newRow("sem barras, ano curto") << "050127"
+                                               << "5/2/27"
+                                               << "1,5" << QDate(2027, 1, 5) << QDate(2027, 2, 5) << qint64(150) << ""
+                                               << "";
+        QTest::newRow("sem separador de milhar")
+            << "15012027"
+            << "15032027"
+            << "1234,56" << QDate(2027, 1, 15) << QDate(2027, 3, 15) << qint64(123456) << ""
+            << "";
+        QTest::newRow("1.500 é mil e quinhentos")
+            << "15/01/2027"
+            << "15/02/2027"
+            << "1.500" << QDate(2027, 1, 15) << QDate(2027, 2, 15) << qint64(150000) << ""
+            << "";
+        QTest::newRow("31 de fevereiro") << "15/01/2027"
+                                         << "31022027"
+                                         << "10" << QDate() << QDate() << qint64(0)
+                                         << "Data Vencimento: 31/02/2027 não existe (02/2027 tem 28 dias)."
+                                         << "vencimento";
+        QTest::newRow("ponto decimal") << "15/01/2027"
+                                       << "15/02/2027"
+                                       << "1500.75" << QDate() << QDate() << qint64(0)
+                                       << "Valor do Documento: em \"1500.75\" o ponto está no lugar da vírgula; "
+                                          "escreva os centavos depois da vírgula, como 1.234,56."
+                                       << "valor_titulo";
+        QTest::newRow("fração de centavo") << "15/01/2027"
+                                           << "15/02/2027"
+                                           << "1234,567" << QDate() << QDate() << qint64(0)
+                                           << "Valor do Documento: \"1234,567\" tem fração de centavo; use no "
+                                              "máximo 2 casas decimais."
+                                           << "valor_titulo";
+    }
+    // Typed key by key into the fields, the dates over the ones shown, and
+    // stored with F5.
+    void typedDatesAndAmountsAreStoredAsMeant() {
+        QFETCH(QString, entrada);
+        QFETCH(QString, vencimento);
+        QFETCH(QString, valor);
+        QFETCH(QDate, storedEntrada);
+        QFETCH(QDate, storedVencimento);
+        QFETCH(qint64, storedCents);
+        QFETCH(QString, refusal);
+        QFETCH(QString, focused);
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        QTest::keyClick(screen_.get(), Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), kCpfAna);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        clickAndType("num_titulo", QStringLiteral("77"));
+        clickAndType("data_entrada", entrada);
+        clickAndType("vencimento", vencimento);
+        clickAndType("valor_titulo", valor);
+        clickAndType("nota_fiscal", QStringLiteral("4567"));
+        QTest::keyClick(screen_.get(), Qt::Key_F5);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(prompter_.texts(), QStringList{refusal});
+            QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+            QCOMPARE(screen_->mode(), RegisterScreen::Mode::Inserting);
+            QCOMPARE(titles(), 0);
+            return;
+        }
+        QCOMPARE(prompter_.texts(), QStringList());
+        QCOMPARE(titles(), 1);
+        QCOMPARE(TDTM::date(db_.value("SELECT data_entrada FROM titulo")), storedEntrada);
+        QCOMPARE(TDTM::date(db_.value("SELECT vencimento FROM titulo")), storedVencimento);
+        QCOMPARE(db_.dm().money(db_.value("SELECT valor_titulo FROM titulo")), boleto::Money::fromCents(storedCents));
+    }
+
+    void leavingAnEditWithChangesAsksFirst_data() {
+        QTest::addColumn<WayOut>("way");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Esc cancela") << WayOut::Esc << 0 << false;
+        QTest::newRow("F6-Cancelar") << WayOut::Key << int(Qt::Key_F6) << false;
+        QTest::newRow("F7-Sair") << WayOut::Key << int(Qt::Key_F7) << true;
+        QTest::newRow("botão fechar") << WayOut::CloseBox << 0 << true;
+    }
+    void leavingAnEditWithChangesAsksFirst() {
+        QFETCH(WayOut, way);
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        fillDuplicata();
+        screen_->salvar();
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        prompter_.clear();
+        screen_->editar();
+        leaveBy(screen_.get(), way, Qt::Key(key));
+        QVERIFY(prompter_.shown.isEmpty());
+        QCOMPARE(screen_->isVisible(), !closes);
+        if (closes) {
+            screen_->show();
+            QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        }
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
+        screen_->editar();
+        field<NullableDateEdit>(screen_.get(), "vencimento")->setText(QStringLiteral("20/04/2026"));
+        leaveBy(screen_.get(), way, Qt::Key(key));
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Descartar as alterações?")});
+        QVERIFY(screen_->isVisible());
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
+        prompter_.answers = {true};
+        leaveBy(screen_.get(), way, Qt::Key(key));
+        QCOMPARE(screen_->isVisible(), !closes);
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
+        QCOMPARE(TDTM::date(db_.value("SELECT vencimento FROM titulo")), QDate(2026, 4, 10));
     }
 
     void kindsSwitchTheGroups_data() {
@@ -251,6 +379,7 @@ private slots:
         QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
         QVERIFY(group("Titulo")->isEnabled() && group("Sacado")->isEnabled() && group("Duplicata")->isEnabled());
         type(screen_.get(), QStringLiteral("num_titulo"), QStringLiteral("999"));
+        prompter_.answers = {true};
         screen_->cancelar();
         QCOMPARE(db_.value("SELECT num_titulo FROM titulo").toString(), QStringLiteral("123/1"));
         QCOMPARE(field<QLineEdit>(screen_.get(), "num_titulo")->text(), QStringLiteral("123/1"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -28,6 +29,26 @@ inline void choose(QWidget* screen, const QString& name, const QString& shown) {
     if (index < 0) QTest::qFail(qPrintable(QStringLiteral("opção não encontrada: ") + shown), __FILE__, __LINE__);
     combo->setCurrentIndex(index);
     emit combo->activated(index);
+}
+
+// How a clerk leaves a row in edit: Esc, the window's close box, or a
+// function key of the screen.
+enum class WayOut { Esc, CloseBox, Key };
+Q_DECLARE_METATYPE(WayOut)
+
+// Leaves the way given (`key` for WayOut::Key).
+inline void leaveBy(QWidget* screen, WayOut way, Qt::Key key = Qt::Key_unknown) {
+    switch (way) {
+        case WayOut::Esc:
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : screen, Qt::Key_Escape);
+            break;
+        case WayOut::CloseBox:
+            screen->close();
+            break;
+        case WayOut::Key:
+            QTest::keyClick(screen, key);
+            break;
+    }
 }
 
 // Leaves a field the way a focus change does.
