@@ -256,10 +256,12 @@ Resultado<> TDTM::saveParametros(Parametros& p) {
         placeholders << QLatin1Char(':') + c;
         assignments << c + QStringLiteral(" = :") + c;
     }
-    columns << QStringLiteral("senha_email") << QStringLiteral("\"senha _ftp\"") << QStringLiteral("sequencial");
-    placeholders << QStringLiteral(":senha_email") << QStringLiteral(":senha_ftp") << QStringLiteral(":sequencial");
-    assignments << QStringLiteral("senha_email = :senha_email") << QStringLiteral("\"senha _ftp\" = :senha_ftp")
-                << QStringLiteral("sequencial = :sequencial");
+    // The batch counter is not among them: it only moves forward, in the
+    // export run that uses it; writing back the value read when a screen
+    // opened would take it back over a batch exported meanwhile.
+    columns << QStringLiteral("senha_email") << QStringLiteral("\"senha _ftp\"");
+    placeholders << QStringLiteral(":senha_email") << QStringLiteral(":senha_ftp");
+    assignments << QStringLiteral("senha_email = :senha_email") << QStringLiteral("\"senha _ftp\" = :senha_ftp");
 
     const bool insert = !p.exists();
     QSqlQuery q(Conn());
@@ -270,14 +272,12 @@ Resultado<> TDTM::saveParametros(Parametros& p) {
     for (const TextField& f : kParametrosTexts) q.bindValue(QLatin1Char(':') + QLatin1String(f.column), p.*f.member);
     q.bindValue(QStringLiteral(":senha_email"), storedEmail);
     q.bindValue(QStringLiteral(":senha_ftp"), storedFtp);
-    q.bindValue(QStringLiteral(":sequencial"), p.sequencial);
     if (!insert) q.bindValue(QStringLiteral(":codigo"), p.codigo);
     if (!q.exec()) return Falha{databaseMessage(q.lastError())};
     if (insert) p.codigo = int(lastInsertKey(q));
-    Parametros stored = p;
-    stored.senhaEmailIlegivel = p.senha_email.isEmpty() ? p.senhaEmailIlegivel : QString();
-    stored.senhaFtpIlegivel = p.senha_ftp.isEmpty() ? p.senhaFtpIlegivel : QString();
-    parametros_ = stored;
+    // Read back: the counter is the database's, not the one `p` was loaded with.
+    if (Resultado<> read = reloadParametros(); !read) return read;
+    p.sequencial = parametros_.sequencial;
     return {};
 }
 

@@ -13,6 +13,7 @@
 #include "RegisterGrid.h"
 #include "data/TDTM.h"
 #include "widgets/ChoiceCombo.h"
+#include "widgets/EntryRules.h"
 #include "widgets/MoneyEdit.h"
 
 namespace {
@@ -72,7 +73,10 @@ QWidget* TFCadBancos::buildForm() {
     columns->addLayout(left);
     columns->addLayout(right);
 
-    codBanco_ = kFields.text(left, QStringLiteral("Código"), QStringLiteral("cod_banco"), Entry::DigitsOnly);
+    codBanco_ = kFields.text(left, QStringLiteral("Código"), QStringLiteral("cod_banco"));
+    // Digits only, but more than the three a bank number has: a fourth
+    // digit typed or pasted is refused on saving, never cut off.
+    EntryRules::digitsOnly(codBanco_, 10);
     nomeBanco_ = kFields.text(left, QStringLiteral("Nome do Banco"), QStringLiteral("nome_banco"));
     carteira_ = kFields.text(left, QStringLiteral("Carteira"), QStringLiteral("carteira"));
     varCat_ = kFields.text(left, QStringLiteral("Variação"), QStringLiteral("var_cat"));

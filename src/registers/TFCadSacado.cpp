@@ -17,9 +17,11 @@
 #include "cep/TCEP.h"
 #include "data/CodeLists.h"
 #include "data/Documentos.h"
+#include "data/Schema.h"
 #include "data/TDTM.h"
 #include "widgets/ChoiceCombo.h"
 #include "widgets/DocumentoCheck.h"
+#include "widgets/EntryRules.h"
 #include "widgets/TDBEstadoCombo.h"
 
 namespace {
@@ -62,7 +64,10 @@ QWidget* TFCadSacado::buildForm() {
         kFields.text(idForm, QStringLiteral("Nome do Sacado"), QStringLiteral("nome_sacado"), Entry::UpperCase);
     cpfCnpj_ = kFields.text(idForm, QStringLiteral("CPF/CNPJ"), QStringLiteral("cpf_cnpj"), Entry::DigitsOnly);
     cpfCnpj_->setObjectName(QStringLiteral("edtCPFCNPJ"));
-    inscest_ = kFields.text(idForm, QStringLiteral("INSC.ESTADUAL"), QStringLiteral("inscest"), Entry::DigitsOnly);
+    inscest_ = kFields.text(idForm, QStringLiteral("INSC.ESTADUAL"), QStringLiteral("inscest"));
+    // Its digits, or "ISENTO" for a payer exempt from it.
+    EntryRules::digitsOrWord(inscest_, Schema::width(QStringLiteral("sacado"), QStringLiteral("inscest")),
+                             QStringLiteral("ISENTO"));
     layout->addWidget(identificacao);
 
     auto* localizacao = new QGroupBox(QStringLiteral("Localização"), form);

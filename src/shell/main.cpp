@@ -8,6 +8,7 @@
 #include "data/DataFolder.h"
 #include "data/TDTM.h"
 #include "shell/TFMenu.h"
+#include "shell/TraducoesQt.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
     // Dates, numbers and money are shown the Brazilian way whatever the
     // machine's language.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    if (!carregaTraducoesQt(app))
+        qWarning(
+            "Traduções do Qt para pt_BR não encontradas: os botões Yes/No e os diálogos de arquivo ficam em "
+            "inglês (instale o pacote qt6-translations-l10n).");
     const QString title = QStringLiteral("Cobrantex");
 
     const Resultado<DataFolder::Resolution> folder =

@@ -199,7 +199,11 @@ TEST_P(DatabaseTest, ParametrosStartEmptyThenOneRowIsInsertedAndUpdated) {
     ASSERT_TRUE(saved) << saved.mensagem().toStdString();
     EXPECT_TRUE(p.exists());
 
-    p.sequencial = 7;
+    // The counter is the export's: a save writes every other column and
+    // leaves it as the database holds it.
+    exec(QStringLiteral("UPDATE parametros SET sequencial = 7"));
+    p.nome_empresa = QStringLiteral("EMPRESA ÁGIL LTDA");
+    p.sequencial = 6;
     saved = dm_->saveParametros(p);
     ASSERT_TRUE(saved) << saved.mensagem().toStdString();
     QSqlQuery count = exec(QStringLiteral("SELECT count(*), max(senha_email), max(\"senha _ftp\") FROM parametros"));
@@ -212,8 +216,37 @@ TEST_P(DatabaseTest, ParametrosStartEmptyThenOneRowIsInsertedAndUpdated) {
     const Parametros& back = dm_->qyParametros();
     EXPECT_EQ(back.nome_empresa, QStringLiteral("EMPRESA ÁGIL LTDA"));
     EXPECT_EQ(back.sequencial, 7);
+    EXPECT_EQ(p.sequencial, 7);
     EXPECT_EQ(back.senha_email, QStringLiteral("segredo"));
     EXPECT_EQ(back.senha_ftp, QStringLiteral("ftp123"));
+}
+
+// Two clerks: one keeps the company data open while the other exports batch
+// 7; saving the company data must not take the counter back to 6.
+TEST_P(DatabaseTest, SavingTheCompanyDataNeverTakesTheBatchCounterBack) {
+    Parametros p;
+    p.nome_empresa = QStringLiteral("EMPRESA");
+    p.cnpj_empresa = QStringLiteral("11222333000181");
+    ASSERT_TRUE(dm_->saveParametros(p));
+    exec(QStringLiteral("UPDATE parametros SET sequencial = 6"));
+    ASSERT_TRUE(dm_->reloadParametros());
+    Parametros opened = dm_->qyParametros();
+    ASSERT_EQ(opened.sequencial, 6);
+
+    TDTM other(db_->dataFolder());
+    const Resultado<> open = other.open(db_->settings());
+    ASSERT_TRUE(open) << open.mensagem().toStdString();
+    QSqlQuery batch = other.prepare(QStringLiteral("UPDATE parametros SET sequencial = sequencial + 1"));
+    ASSERT_TRUE(batch.exec());
+
+    opened.nome_empresa = QStringLiteral("EMPRESA RENOMEADA");
+    const Resultado<> saved = dm_->saveParametros(opened);
+    ASSERT_TRUE(saved) << saved.mensagem().toStdString();
+    EXPECT_EQ(opened.sequencial, 7);
+    QSqlQuery q = exec(QStringLiteral("SELECT sequencial, nome_empresa FROM parametros"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 7);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("EMPRESA RENOMEADA"));
 }
 
 TEST_P(DatabaseTest, PasswordsLeftInClearByAnOlderInstallationAreRead) {

@@ -215,6 +215,24 @@ private slots:
         QCOMPARE(accounts(), 1);
     }
 
+    void aFourDigitBankCodeIsRefusedNotCut() {
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        QTest::keyClick(screen_.get(), Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3411"));
+        QCOMPARE(field<QLineEdit>(screen_.get(), "cod_banco")->text(), QStringLiteral("3411"));
+        type(screen_.get(), QStringLiteral("nome_banco"), QStringLiteral("ITAU"));
+        QTest::keyClick(screen_.get(), Qt::Key_F6);
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("O Código do Banco deve ter de 1 a 3 dígitos!")});
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cod_banco"));
+        QCOMPARE(accounts(), 0);
+        // A pasted punctuated number keeps its digits, all of them.
+        auto* codigo = field<QLineEdit>(screen_.get(), "cod_banco");
+        codigo->setText(QStringLiteral("0-341"));
+        emit codigo->textEdited(codigo->text());
+        QCOMPARE(codigo->text(), QStringLiteral("0341"));
+    }
+
     void loweringACounterAsksFirst_data() {
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("lower");

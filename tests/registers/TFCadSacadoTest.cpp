@@ -214,6 +214,32 @@ private slots:
         QVERIFY(db_.value(QStringLiteral("SELECT numero FROM sacado")).isNull());
     }
 
+    void stateRegistrationTakesDigitsOrIsento_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("isento") << "isento"
+                                << "ISENTO";
+        QTest::newRow("pontuada") << "110.042.490.114"
+                                  << "110042490114";
+        QTest::newRow("letra depois da palavra") << "ISENTOS"
+                                                 << "ISENTO";
+        QTest::newRow("letra entre dígitos") << "12a3"
+                                             << "123";
+        QTest::newRow("outra palavra") << "x"
+                                       << "";
+    }
+    void stateRegistrationTakesDigitsOrIsento() {
+        QFETCH(QString, keys);
+        QFETCH(QString, stored);
+        fillNew(QStringLiteral("ANA"), kCpfValido);
+        auto* inscest = field<QLineEdit>(screen_.get(), "inscest");
+        QTest::keyClicks(inscest, keys);
+        QCOMPARE(inscest->text(), stored);
+        screen_->salvar();
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Sacado Cadastrado com Sucesso!")});
+        QCOMPARE(db_.value(QStringLiteral("SELECT inscest FROM sacado")).toString(), stored);
+    }
+
     void deleteAsksFirst() {
         db_.addPayer(QStringLiteral("ANA"), kCpfValido);
         openScreen();
