@@ -3,14 +3,12 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpression>
 
 #include "BancoListModel.h"
 #include "RegisterChoices.h"
 #include "RegisterFieldFactory.h"
-#include "RegisterGrid.h"
 #include "data/TDTM.h"
 #include "widgets/ChoiceCombo.h"
 #include "widgets/EntryRules.h"
@@ -57,7 +55,6 @@ TFCadBancos::TFCadBancos(TDTM& dm, QWidget* parent)
       repository_(dm) {
     setObjectName(QStringLiteral("TFCadBancos"));
     setWindowTitle(QStringLiteral("Cadastro de Bancos"));
-    grid()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     setEditForm(buildForm());
     resize(820, 560);
     setMode(Mode::Browsing);

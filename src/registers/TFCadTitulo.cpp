@@ -68,7 +68,12 @@ void TFCadTitulo::buildLayout() {
     layout->addWidget(entryArea_);
 
     grid_ = new RegisterGrid(model_, this);
+    if (QLineEdit* search = grid_->makeSearchBox(this)) layout->addWidget(search);
     layout->addWidget(grid_, 1);
+    connect(grid_, &RegisterGrid::rowOpened, this, &RegisterScreen::editar);
+    connect(grid_, &RegisterGrid::reloadFailed, this, [this](const QString& message) {
+        prompter().error(this, QStringLiteral("Não foi possível ler os títulos.\n%1").arg(message));
+    });
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFCadTitulo::currentTitleChanged);
 }
 

@@ -215,6 +215,30 @@ private slots:
         QCOMPARE(accounts(), 1);
     }
 
+    void theListIsSearchedByNameOrNumber() {
+        db_.exec(
+            QStringLiteral("INSERT INTO bancos (cod_banco, nome_banco, conta, status) VALUES "
+                           "('341', 'ITAU', '12345', 'A'), ('237', 'BRADESCO', '777', 'A'), "
+                           "('001', 'BANCO DO BRASIL', '4321', 'I')"));
+        openScreen();
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        auto* grid = field<QTableView>(screen_.get(), QStringLiteral("grid"));
+        const QList<QPair<QString, QStringList>> searches = {
+            {QStringLiteral("brad"), {"BRADESCO"}},
+            {QStringLiteral("34"), {"ITAU"}},
+            {QStringLiteral("432"), {"BANCO DO BRASIL"}},
+            {QStringLiteral("banco"), {"BANCO DO BRASIL"}},
+            {QString(), {"ITAU", "BRADESCO", "BANCO DO BRASIL"}},
+        };
+        for (const auto& [typed, expected] : searches) {
+            search(screen_.get(), typed);
+            QCOMPARE(columnTexts(grid, 1), expected);
+        }
+        clickHeader(grid, 0);
+        QCOMPARE(columnTexts(grid, 0), (QStringList{"001", "237", "341"}));
+    }
+
     void aFourDigitBankCodeIsRefusedNotCut() {
         screen_->show();
         QVERIFY(QTest::qWaitForWindowActive(screen_.get()));

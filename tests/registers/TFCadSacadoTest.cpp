@@ -240,6 +240,62 @@ private slots:
         QCOMPARE(db_.value(QStringLiteral("SELECT inscest FROM sacado")).toString(), stored);
     }
 
+    void theListIsSearchedSortedAndOpened_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("nome em minúsculas") << "silva" << QStringList{"ANA SILVA", "BRUNO SILVA"};
+        QTest::newRow("CPF pontuado, do início") << "529.982" << QStringList{"ANA SILVA"};
+        QTest::newRow("CNPJ só dígitos") << "11222333" << QStringList{"COMERCIAL 2 IRMAOS"};
+        QTest::newRow("código") << "2" << QStringList{"BRUNO SILVA", "COMERCIAL 2 IRMAOS"};
+        QTest::newRow("curinga digitado") << "%" << QStringList{};
+        QTest::newRow("nada") << "" << QStringList{"ANA SILVA", "BRUNO SILVA", "COMERCIAL 2 IRMAOS"};
+    }
+    void theListIsSearchedSortedAndOpened() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, names);
+        db_.addPayer(QStringLiteral("ANA SILVA"), kCpfValido);
+        db_.addPayer(QStringLiteral("BRUNO SILVA"), kOutroCpf);
+        db_.addPayer(QStringLiteral("COMERCIAL 2 IRMAOS"), kCnpjValido);
+        openScreen();
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        auto* grid = field<QTableView>(screen_.get(), QStringLiteral("grid"));
+        // A CNPJ has room even though the first rows are CPFs.
+        QVERIFY(grid->columnWidth(2) > grid->fontMetrics().horizontalAdvance(QStringLiteral("11.222.333/0001-81")));
+        search(screen_.get(), typed);
+        QCOMPARE(columnTexts(grid, 1), names);
+        if (names.isEmpty()) return;
+        // Enter on the list opens its row for editing.
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
+        QCOMPARE(field<QLineEdit>(screen_.get(), "nome_sacado")->text(), names.first());
+    }
+
+    void clickingAHeaderSortsAndADoubleClickOpens() {
+        db_.addPayer(QStringLiteral("CARLA"), kCpfValido);
+        db_.addPayer(QStringLiteral("ANA"), kOutroCpf);
+        db_.addPayer(QStringLiteral("BRUNO"), kCnpjValido);
+        openScreen();
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        auto* grid = field<QTableView>(screen_.get(), QStringLiteral("grid"));
+        QCOMPARE(columnTexts(grid, 1), (QStringList{"CARLA", "ANA", "BRUNO"}));
+        clickHeader(grid, 1);
+        QCOMPARE(columnTexts(grid, 1), (QStringList{"ANA", "BRUNO", "CARLA"}));
+        clickHeader(grid, 1);
+        QCOMPARE(columnTexts(grid, 1), (QStringList{"CARLA", "BRUNO", "ANA"}));
+        // The documents, in order of their digits.
+        clickHeader(grid, 2);
+        QCOMPARE(columnTexts(grid, 1), (QStringList{"ANA", "BRUNO", "CARLA"}));
+        const QRect second = grid->visualRect(grid->model()->index(1, 1));
+        // A double click is a press and a double-click press on the same row.
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
+        QCOMPARE(field<QLineEdit>(screen_.get(), "nome_sacado")->text(), QStringLiteral("BRUNO"));
+    }
+
     void deleteAsksFirst() {
         db_.addPayer(QStringLiteral("ANA"), kCpfValido);
         openScreen();

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "registers/TFCadTitulo.h"
+#include "registers/TituloListModel.h"
 #include "support/ScreenDriver.h"
 #include "support/ScreenFixture.h"
 #include "widgets/MoneyEdit.h"
@@ -213,6 +214,47 @@ private slots:
         QCOMPARE(screen_->isVisible(), !closes);
         QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
         QCOMPARE(TDTM::date(db_.value("SELECT vencimento FROM titulo")), QDate(2026, 4, 10));
+    }
+
+    void theListIsSearchedAndSorted() {
+        db_.addPayer(QStringLiteral("BETO"), kCnpjLoja);
+        const qint64 ana = payerCode(QStringLiteral("ANA"));
+        const qint64 beto = payerCode(QStringLiteral("BETO"));
+        const auto add = [&](const char* numero, qint64 sacado, const QString& documento, qint64 centavos) {
+            db_.exec(QStringLiteral("INSERT INTO titulo (num_titulo, tipo_titulo, cod_sacado, cpf_cnpj, valor_titulo, "
+                                    "status) VALUES ('%1', 'NP', %2, '%3', %4, 'A')")
+                         .arg(QLatin1String(numero))
+                         .arg(sacado)
+                         .arg(documento)
+                         .arg(db_.dm().dialect().moneyValue(boleto::Money::fromCents(centavos)).toString()));
+        };
+        add("A-100", ana, kCpfAna, 50000);
+        add("B-200", beto, kCnpjLoja, 1000);
+        add("A-300", ana, kCpfAna, 250000);
+        openScreen();
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        const int numero = TituloListModel::Documento;
+        QCOMPARE(columnTexts(grid(), numero), (QStringList{"A-100", "B-200", "A-300"}));
+        const QList<QPair<QString, QStringList>> searches = {
+            {QStringLiteral("beto"), {"B-200"}},         // the payer's name
+            {QStringLiteral("a-"), {"A-100", "A-300"}},  // the document number
+            {QStringLiteral("11.222.333"), {"B-200"}},   // the payer's document
+            {QStringLiteral("3"), {"A-300"}},            // Seu Número, and numbers holding a 3
+            {QString(), {"A-100", "B-200", "A-300"}},
+        };
+        for (const auto& [typed, expected] : searches) {
+            search(screen_.get(), typed);
+            QCOMPARE(columnTexts(grid(), numero), expected);
+        }
+        clickHeader(grid(), TituloListModel::Valor);
+        QCOMPARE(columnTexts(grid(), TituloListModel::Valor), (QStringList{"10,00", "500,00", "2.500,00"}));
+        clickHeader(grid(), TituloListModel::Valor);
+        QCOMPARE(columnTexts(grid(), TituloListModel::Valor), (QStringList{"2.500,00", "500,00", "10,00"}));
+        // Enter opens the current title for editing.
+        grid()->setFocus();
+        QTest::keyClick(grid(), Qt::Key_Return);
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
     }
 
     void kindsSwitchTheGroups_data() {
