@@ -30,6 +30,15 @@ const RegisterFieldFactory kFields(QStringLiteral("titulo"));
 using Entry = RegisterFieldFactory::Entry;
 
 const QString kDuplicata = QStringLiteral("DP");
+
+// A title's status as the clerk says it.
+QString situacao(const QString& status) {
+    if (status == QLatin1String("A")) return QStringLiteral("em carteira");
+    if (status == QLatin1String("R")) return QStringLiteral("em remessa ao banco");
+    if (status == QLatin1String("E")) return QStringLiteral("enviado à factoring");
+    if (status == QLatin1String("I")) return QStringLiteral("inativo");
+    return QStringLiteral("situação %1").arg(status);
+}
 const QString kCheque = QStringLiteral("CH");
 }  // namespace
 
@@ -376,6 +385,42 @@ bool TFCadTitulo::checkBeforeSave() {
     if (valor->isNegative()) return refuse(valor_, QStringLiteral("O Valor do Título deve ser maior que zero!"));
     if (tipo == kDuplicata && notaFiscal_->text().trimmed().isEmpty())
         return refuse(notaFiscal_, QStringLiteral("Informe a Nota Fiscal!"));
+    return confirmUnusual();
+}
+
+bool TFCadTitulo::confirmUnusual() {
+    // Allowed, but more often a slip of the hand than the clerk's intent.
+    const QString numero = numTitulo_->text().trimmed();
+    const QString tipo = tipoTyped();
+    const Resultado<std::optional<TituloRepository::SameNumber>> same =
+        titulos_.sameNumber(numero, tipo, record_.codSacado.value_or(-1), record_.codTitulo);
+    if (!same) {
+        prompter().error(this, same.mensagem());
+        return false;
+    }
+    if (*same) {
+        const QString question = QStringLiteral(
+                                     "Já existe um título deste Sacado com o número %1 (%2, Seu Número %3, %4).\n"
+                                     "Deseja salvar mesmo assim?")
+                                     .arg(numero, CodeLists::tipoTitulo().shownFor(tipo))
+                                     .arg((*same)->codTitulo)
+                                     .arg(situacao((*same)->status));
+        if (!prompter().confirm(this, QStringLiteral("Confirmação"), question)) {
+            numTitulo_->setFocus();
+            return false;
+        }
+    }
+    const QDate entrada = dataEntrada_->nullableDate();
+    const QDate vencimento = vencimento_->nullableDate();
+    if (vencimento < entrada) {
+        const QString question =
+            QStringLiteral("A Data Vencimento (%1) é anterior à Data Entrada (%2).\nDeseja salvar mesmo assim?")
+                .arg(vencimento.toString(QStringLiteral("dd/MM/yyyy")), entrada.toString(QStringLiteral("dd/MM/yyyy")));
+        if (!prompter().confirm(this, QStringLiteral("Confirmação"), question)) {
+            vencimento_->setFocus();
+            return false;
+        }
+    }
     return true;
 }
 

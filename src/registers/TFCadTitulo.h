@@ -75,6 +75,9 @@ private:
     // message (unknown, inactive, more than one, invalid document).
     bool resolvePayer(bool emptyOnFailure);
     bool refuse(QWidget* field, const QString& message);
+    // The same number, kind and payer as another title, or a due date before
+    // the entry date: saved only when the clerk confirms.
+    bool confirmUnusual();
     qint64 selectedKey() const;
 
     TDTM& dm_;

@@ -1,5 +1,8 @@
 #include "TituloRepository.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include "data/TDTM.h"
 
 namespace {
@@ -77,4 +80,21 @@ Resultado<> TituloRepository::update(const TituloRecord& record) const {
 
 Resultado<> TituloRepository::remove(qint64 codTitulo) const {
     return rows_.remove(codTitulo);
+}
+
+Resultado<std::optional<TituloRepository::SameNumber>> TituloRepository::sameNumber(const QString& numTitulo,
+                                                                                    const QString& tipoTitulo,
+                                                                                    qint64 codSacado,
+                                                                                    std::optional<qint64> self) const {
+    QSqlQuery query(dm_.Conn());
+    query.prepare(
+        QStringLiteral("SELECT cod_titulo, status FROM titulo WHERE num_titulo = :num AND tipo_titulo = :tipo "
+                       "AND cod_sacado = :sacado AND cod_titulo <> :self ORDER BY cod_titulo"));
+    query.bindValue(QStringLiteral(":num"), numTitulo);
+    query.bindValue(QStringLiteral(":tipo"), tipoTitulo);
+    query.bindValue(QStringLiteral(":sacado"), codSacado);
+    query.bindValue(QStringLiteral(":self"), self.value_or(-1));
+    if (!query.exec()) return Falha{TDTM::databaseMessage(query.lastError())};
+    if (!query.next()) return std::optional<SameNumber>();
+    return std::optional<SameNumber>(SameNumber{query.value(0).toLongLong(), query.value(1).toString()});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "TableRowStore.h"
 #include "TituloRecord.h"
 
@@ -17,6 +19,15 @@ public:
     Resultado<> insert(TituloRecord& record) const;
     Resultado<> update(const TituloRecord& record) const;
     Resultado<> remove(qint64 codTitulo) const;
+
+    // Another title (any status) with the same number and kind for the same
+    // payer; `self` is left out.
+    struct SameNumber {
+        qint64 codTitulo = 0;
+        QString status;
+    };
+    Resultado<std::optional<SameNumber>> sameNumber(const QString& numTitulo, const QString& tipoTitulo,
+                                                    qint64 codSacado, std::optional<qint64> self) const;
 
 private:
     TableRowStore::Values valuesOf(const TituloRecord& record) const;

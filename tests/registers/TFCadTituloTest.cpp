@@ -257,6 +257,59 @@ private slots:
         QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
     }
 
+    void theSameNumberOrAnEarlyDueDateAsksFirst_data() {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QDate>("vencimento");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("mesmo número, tipo e sacado")
+            << "123/1"
+            << "Duplicata" << QDate(2026, 4, 10)
+            << "Já existe um título deste Sacado com o número 123/1 (Duplicata, Seu Número 1, em carteira).\n"
+               "Deseja salvar mesmo assim?"
+            << "num_titulo";
+        QTest::newRow("vencimento antes da entrada")
+            << "124/1"
+            << "Duplicata" << QDate(2026, 3, 9)
+            << "A Data Vencimento (09/03/2026) é anterior à Data Entrada (10/03/2026).\nDeseja salvar mesmo assim?"
+            << "vencimento";
+        QTest::newRow("mesmo número, outro tipo") << "123/1"
+                                                  << "Nota Promissória" << QDate(2026, 4, 10) << ""
+                                                  << "";
+    }
+    void theSameNumberOrAnEarlyDueDateAsksFirst() {
+        QFETCH(QString, numero);
+        QFETCH(QString, tipo);
+        QFETCH(QDate, vencimento);
+        QFETCH(QString, question);
+        QFETCH(QString, focused);
+        fillDuplicata();
+        screen_->salvar();
+        QCOMPARE(titles(), 1);
+        db_.exec(QStringLiteral("UPDATE titulo SET cod_titulo = 1"));
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        fillDuplicata();
+        choose(screen_.get(), QStringLiteral("tipo_titulo"), tipo);
+        type(screen_.get(), QStringLiteral("num_titulo"), numero);
+        field<NullableDateEdit>(screen_.get(), "vencimento")->setNullableDate(vencimento);
+        prompter_.clear();
+        screen_->salvar();
+        if (question.isEmpty()) {
+            QCOMPARE(prompter_.texts(), QStringList());
+            QCOMPARE(titles(), 2);
+            return;
+        }
+        QCOMPARE(prompter_.texts(), QStringList{question});
+        QCOMPARE(prompter_.shown.last().kind, QStringLiteral("confirm"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        QCOMPARE(titles(), 1);
+        prompter_.answers = {true};
+        screen_->salvar();
+        QCOMPARE(titles(), 2);
+    }
+
     void kindsSwitchTheGroups_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("label");
