@@ -7,6 +7,7 @@
 
 #include "data/DataFolder.h"
 #include "data/TDTM.h"
+#include "export/GeracaoLoteQuorel.h"
 #include "shell/TFMenu.h"
 #include "shell/TraducoesQt.h"
 
@@ -45,6 +46,13 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, title, opened.mensagem());
         return 1;
     }
+
+    // A factoring batch a crash left between naming its file and storing it
+    // is finished now, before anyone numbers the next one.
+    const Resultado<QStringList> interrompidos =
+        GeracaoLoteQuorel(dtm, boleto::Clock::system()).concluirInterrompidos();
+    const QStringList avisos = interrompidos ? *interrompidos : QStringList{interrompidos.mensagem()};
+    for (const QString& aviso : avisos) QMessageBox::warning(nullptr, title, aviso);
 
     TFMenu menu;
     menu.move(menu.screen()->availableGeometry().center() - menu.rect().center());
