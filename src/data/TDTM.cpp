@@ -8,6 +8,7 @@
 #include "data/DatabaseConnection.h"
 #include "data/IniFile.h"
 #include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
 #include "data/SecretBox.h"
 
 namespace {
@@ -115,14 +116,18 @@ Resultado<> TDTM::open(const DatabaseSettings& given) {
             return falha;
         }
     }
-    if (Resultado<> created = createSchema(); !created) {
+    const SchemaUpgrade upgrade(Conn(), dialect_);
+    const Resultado<bool> existed = upgrade.hasTables();
+    Resultado<> created = existed ? createSchema() : Resultado<>(existed.falha());
+    // A database that existed is brought up to this version of the schema;
+    // a new one is marked as being of it.
+    if (created) created = *existed ? upgrade.bringUpToDate() : upgrade.markNew();
+    if (!created) {
         close();
         if (firstRun) QFile::remove(settings.database);
         return created;
     }
     if (firstRun) {
-        // The schema's version, for the upgrades of later releases.
-        QSqlQuery(Conn()).exec(QStringLiteral("PRAGMA user_version = 1"));
         const Resultado<> marked =
             ini.write(mainSection, QLatin1String(kCreatedKey), QDate::currentDate().toString(Qt::ISODate));
         if (!marked) qWarning("%s", qUtf8Printable(marked.mensagem()));

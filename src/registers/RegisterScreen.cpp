@@ -76,6 +76,11 @@ void RegisterScreen::excluir() {
     }
     if (!confirmDelete()) return;
     if (const Resultado<> removed = removeSelected(); !removed) {
+        if (removed.falha().conflito) {
+            prompter_->warn(this, removed.mensagem());
+            reloadAfterDelete();
+            return;
+        }
         prompter_->error(this, QStringLiteral("Não foi possível excluir o registro.\n%1").arg(removed.mensagem()));
         return;
     }
@@ -89,6 +94,13 @@ void RegisterScreen::salvar() {
     if (!CheckedEdit::checkAll(editArea())) return;
     if (!checkBeforeSave()) return;
     if (const Resultado<> stored = storeRow(); !stored) {
+        // Someone else's change is never overwritten: the clerk sees the row
+        // as it is now and decides again.
+        if (stored.falha().conflito) {
+            prompter_->warn(this, stored.mensagem());
+            reloadAfterConflict();
+            return;
+        }
         // Nothing typed is lost: the row stays in edit so the clerk can fix
         // the cause and save again, or cancel.
         showStoreError(stored.mensagem());
@@ -97,6 +109,11 @@ void RegisterScreen::salvar() {
     setMode(Mode::Browsing);
     reloadAfterStore();
     if (!texts_.saved.isEmpty()) prompter_->inform(this, texts_.saved);
+}
+
+void RegisterScreen::reloadAfterConflict() {
+    beginEdit();
+    markUnchanged();
 }
 
 void RegisterScreen::cancelar() {

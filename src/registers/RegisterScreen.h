@@ -60,6 +60,10 @@ protected:
     virtual Resultado<> removeSelected() = 0;
     // Reloads the grid after a write.
     virtual void reloadAfterStore() = 0;
+    // The row changed in the database while it was in edit (the save was
+    // refused): shows it again as stored. By default it is read again for
+    // editing.
+    virtual void reloadAfterConflict();
     virtual void reloadAfterDelete() = 0;
     // Called on every change of mode, after the actions are set.
     virtual void modeChanged(Mode mode) = 0;

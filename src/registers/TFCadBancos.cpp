@@ -251,7 +251,7 @@ bool TFCadBancos::checkBeforeSave() {
 Resultado<> TFCadBancos::storeRow() {
     auto typed = typedRecord();
     if (!typed) return Falha{QStringLiteral("Há um valor inválido no cadastro.")};
-    Resultado<> stored = typed->codigo ? repository_.update(*typed) : repository_.insert(*typed);
+    Resultado<> stored = typed->codigo ? repository_.update(*typed, record_) : repository_.insert(*typed);
     if (stored) record_ = *typed;
     return stored;
 }

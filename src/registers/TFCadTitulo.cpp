@@ -295,6 +295,13 @@ void TFCadTitulo::beginInsert() {
 void TFCadTitulo::beginEdit() {
     const Resultado<TituloRecord> loaded = titulos_.load(selectedKey());
     if (!readForEdit(loaded)) return;
+    // Listed as open, but sent to a bank or to the factoring firm since.
+    if (loaded->status != QLatin1String("A")) {
+        prompter().warn(this, TituloRepository::statusMessage(*loaded, QStringLiteral("alterado")));
+        setMode(Mode::Browsing);
+        reloadAndSelectLast();
+        return;
+    }
     record_ = *loaded;
     showRecord(record_);
     tipo_->setEnabled(true);
@@ -437,6 +444,17 @@ Resultado<> TFCadTitulo::removeSelected() {
 
 void TFCadTitulo::reloadAfterStore() {
     reloadAndSelectLast();
+}
+
+void TFCadTitulo::reloadAfterConflict() {
+    const Resultado<TituloRecord> now = titulos_.load(selectedKey());
+    if (!now || now->status != QLatin1String("A")) {
+        // Gone from the portfolio: back to the list as it is now.
+        setMode(Mode::Browsing);
+        reloadAndSelectLast();
+        return;
+    }
+    RegisterScreen::reloadAfterConflict();
 }
 
 void TFCadTitulo::reloadAfterDelete() {

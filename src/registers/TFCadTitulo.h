@@ -57,6 +57,7 @@ protected:
     Resultado<> removeSelected() override;
     void reloadAfterStore() override;
     void reloadAfterDelete() override;
+    void reloadAfterConflict() override;
     void modeChanged(Mode mode) override;
 
 private:

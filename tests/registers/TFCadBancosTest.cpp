@@ -239,6 +239,27 @@ private slots:
         QCOMPARE(columnTexts(grid, 0), (QStringList{"001", "237", "341"}));
     }
 
+    // The collection screen raises the counters with plain UPDATEs while the
+    // account is open here.
+    void aRemittanceRunWhileEditingIsNeverUndone() {
+        addAccount(QStringLiteral("100"), 7);
+        screen_->editar();
+        type(screen_.get(), QStringLiteral("carteira"), QStringLiteral("109"));
+        db_.execAsOtherClerk(QStringLiteral("UPDATE bancos SET nosso_numero = '105', sequencial = 8"));
+        screen_->salvar();
+        QCOMPARE(prompter_.texts().size(), 1);
+        QVERIFY2(prompter_.last().contains(QStringLiteral("alterado por outro usuário")), qPrintable(prompter_.last()));
+        QCOMPARE(stored("sequencial"), QStringLiteral("8"));
+        QCOMPARE(field<QLineEdit>(screen_.get(), "nosso_numero")->text(), QStringLiteral("105"));
+        type(screen_.get(), QStringLiteral("carteira"), QStringLiteral("109"));
+        prompter_.clear();
+        screen_->salvar();
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Banco Cadastrado com Sucesso!")});
+        QCOMPARE(stored("carteira"), QStringLiteral("109"));
+        QCOMPARE(stored("nosso_numero"), QStringLiteral("105"));
+        QCOMPARE(stored("sequencial"), QStringLiteral("8"));
+    }
+
     void aFourDigitBankCodeIsRefusedNotCut() {
         screen_->show();
         QVERIFY(QTest::qWaitForWindowActive(screen_.get()));

@@ -296,6 +296,29 @@ private slots:
         QCOMPARE(field<QLineEdit>(screen_.get(), "nome_sacado")->text(), QStringLiteral("BRUNO"));
     }
 
+    void aSaveOverAnotherClerksChangeIsRefusedAndTheRowReloaded() {
+        db_.addPayer(QStringLiteral("ANA"), kCpfValido);
+        openScreen();
+        screen_->editar();
+        type(screen_.get(), QStringLiteral("fone"), QStringLiteral("1111"));
+        db_.execAsOtherClerk(QStringLiteral("UPDATE sacado SET fone = '2222', cidade = 'VITORIA'"));
+        screen_->salvar();
+        QCOMPARE(prompter_.texts().size(), 1);
+        QVERIFY2(prompter_.last().contains(QStringLiteral("alterado por outro usuário")), qPrintable(prompter_.last()));
+        // Nothing of the other clerk's was overwritten; the fields show it.
+        QCOMPARE(db_.value(QStringLiteral("SELECT fone FROM sacado")).toString(), QStringLiteral("2222"));
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
+        QCOMPARE(field<QLineEdit>(screen_.get(), "fone")->text(), QStringLiteral("2222"));
+        QCOMPARE(field<QLineEdit>(screen_.get(), "cidade")->text(), QStringLiteral("VITORIA"));
+        // Saved again over the row as it is now.
+        type(screen_.get(), QStringLiteral("fone"), QStringLiteral("3333"));
+        prompter_.clear();
+        screen_->salvar();
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Sacado Cadastrado com Sucesso!")});
+        QCOMPARE(db_.value(QStringLiteral("SELECT fone FROM sacado")).toString(), QStringLiteral("3333"));
+        QCOMPARE(db_.value(QStringLiteral("SELECT cidade FROM sacado")).toString(), QStringLiteral("VITORIA"));
+    }
+
     void deleteAsksFirst() {
         db_.addPayer(QStringLiteral("ANA"), kCpfValido);
         openScreen();

@@ -310,6 +310,53 @@ private slots:
         QCOMPARE(titles(), 2);
     }
 
+    void twoClerksOnOneTitle() {
+        fillDuplicata();
+        screen_->salvar();
+        // Changed by another clerk meanwhile: refused, shown as it is now.
+        screen_->editar();
+        type(screen_.get(), QStringLiteral("nota_fiscal"), QStringLiteral("9999"));
+        db_.execAsOtherClerk(QStringLiteral("UPDATE titulo SET num_titulo = '123/2'"));
+        prompter_.clear();
+        screen_->salvar();
+        QCOMPARE(prompter_.texts().size(), 1);
+        QVERIFY2(prompter_.last().contains(QStringLiteral("alterado por outro usuário")), qPrintable(prompter_.last()));
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
+        QCOMPARE(field<QLineEdit>(screen_.get(), "num_titulo")->text(), QStringLiteral("123/2"));
+        QCOMPARE(db_.value("SELECT nota_fiscal FROM titulo").toString(), QStringLiteral("4567"));
+
+        // Exported by another clerk meanwhile: no longer editable, gone from the list.
+        db_.execAsOtherClerk(QStringLiteral("UPDATE titulo SET status = 'E', remessa = 7"));
+        prompter_.clear();
+        screen_->salvar();
+        QCOMPARE(prompter_.texts().size(), 1);
+        QVERIFY2(prompter_.last().contains(QStringLiteral("foi enviado à factoring e não pode mais ser alterado")),
+                 qPrintable(prompter_.last()));
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
+        QCOMPARE(grid()->model()->rowCount(), 0);
+        QCOMPARE(db_.value("SELECT status FROM titulo").toString(), QStringLiteral("E"));
+    }
+
+    void aTitleSentMeanwhileIsNeitherEditedNorDeleted() {
+        fillDuplicata();
+        screen_->salvar();
+        db_.execAsOtherClerk(QStringLiteral("UPDATE titulo SET status = 'R'"));
+        prompter_.clear();
+        screen_->editar();
+        QCOMPARE(prompter_.texts().size(), 1);
+        QVERIFY2(prompter_.last().contains(QStringLiteral("remessa ao banco")), qPrintable(prompter_.last()));
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
+        // Listed again before the other change: a delete is refused too.
+        db_.execAsOtherClerk(QStringLiteral("UPDATE titulo SET status = 'A'"));
+        screen_->reject();
+        openScreen();
+        db_.execAsOtherClerk(QStringLiteral("UPDATE titulo SET status = 'E'"));
+        prompter_.answers = {true};
+        screen_->excluir();
+        QVERIFY2(prompter_.last().contains(QStringLiteral("não pode mais ser excluído")), qPrintable(prompter_.last()));
+        QCOMPARE(titles(), 1);
+    }
+
     void kindsSwitchTheGroups_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("label");

@@ -41,6 +41,17 @@ void RegisterTestDatabase::exec(const QString& sql) {
         QTest::qFail(qPrintable(sql + QStringLiteral(": ") + query.lastError().text()), __FILE__, __LINE__);
 }
 
+void RegisterTestDatabase::execAsOtherClerk(const QString& sql) {
+    TDTM other(database_->dataFolder());
+    if (const Resultado<> opened = other.open(database_->settings()); !opened) {
+        QTest::qFail(qPrintable(QStringLiteral("outro usuário: ") + opened.mensagem()), __FILE__, __LINE__);
+        return;
+    }
+    QSqlQuery query(other.Conn());
+    if (!query.exec(sql))
+        QTest::qFail(qPrintable(sql + QStringLiteral(": ") + query.lastError().text()), __FILE__, __LINE__);
+}
+
 QVariant RegisterTestDatabase::value(const QString& sql) {
     QSqlQuery query(dm_->Conn());
     if (!query.exec(sql) || !query.next()) {
