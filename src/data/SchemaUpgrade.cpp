@@ -72,6 +72,17 @@ Resultado<> SchemaUpgrade::bringUpToDate() const {
     if (!current) return current.falha();
     for (int next = *current + 1; next <= Schema::kVersion; ++next) {
         Transacao transacao(db_);
+        if (!transacao.started())
+            return Falha{QStringLiteral("Não foi possível atualizar o banco de dados.\n%1").arg(transacao.error())};
+        if (!sqlite(dialect_)) {
+            // Two workstations starting at once on a shared server: the
+            // second waits here for the first's upgrade, then finds it done.
+            if (Resultado<> locked = exec(QStringLiteral("LOCK TABLE versao_esquema IN EXCLUSIVE MODE")); !locked)
+                return locked;
+            const Resultado<int> now = version();
+            if (!now) return now.falha();
+            if (*now >= next) continue;
+        }
         for (const Table& t : Schema::tables()) {
             bool added = false;
             for (const Column& c : t.columns) {

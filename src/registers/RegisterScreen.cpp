@@ -95,10 +95,24 @@ void RegisterScreen::salvar() {
     if (!checkBeforeSave()) return;
     if (const Resultado<> stored = storeRow(); !stored) {
         // Someone else's change is never overwritten: the clerk sees the row
-        // as it is now and decides again.
+        // as it is now, with what they typed kept, and decides again.
         if (stored.falha().conflito) {
-            prompter_->warn(this, stored.mensagem());
+            const FormSnapshot loaded = unchanged_;
+            const FormSnapshot typed = FormSnapshot::of(editArea());
             reloadAfterConflict();
+            QString message = stored.mensagem();
+            // Still in edit: the clerk's changes go on top of the row as it
+            // is now, and wait for a save that knows about the other change.
+            if (mode_ != Mode::Browsing) {
+                const QStringList both = FormSnapshot::carryOver(loaded, typed);
+                message += QStringLiteral(
+                    "\n\nAs suas alterações continuam na tela, sobre o registro como está agora; "
+                    "confira e salve de novo.");
+                if (!both.isEmpty())
+                    message += QStringLiteral("\nAlterados também pelo outro usuário (vale o que está na tela): %1.")
+                                   .arg(both.join(QStringLiteral(", ")));
+            }
+            prompter_->warn(this, message);
             return;
         }
         // Nothing typed is lost: the row stays in edit so the clerk can fix

@@ -62,7 +62,8 @@ protected:
     virtual void reloadAfterStore() = 0;
     // The row changed in the database while it was in edit (the save was
     // refused): shows it again as stored. By default it is read again for
-    // editing.
+    // editing; while the screen stays in edit, the clerk's changes are then
+    // put back on top of it (FormSnapshot::carryOver).
     virtual void reloadAfterConflict();
     virtual void reloadAfterDelete() = 0;
     // Called on every change of mode, after the actions are set.

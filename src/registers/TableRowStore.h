@@ -38,8 +38,7 @@ public:
     Resultado<bool> removeWhere(qint64 key, const QString& condition) const;
 
     static constexpr const char* kChangedByOther =
-        "Este registro foi alterado por outro usuário enquanto estava em edição, e nada foi gravado. Ele foi "
-        "carregado de novo como está agora: confira e refaça as suas alterações.";
+        "Este registro foi alterado por outro usuário enquanto estava em edição, e nada foi gravado.";
 
     // Empty text goes in as NULL, the way a field nobody typed into is kept;
     // other text in composed form (NFC).

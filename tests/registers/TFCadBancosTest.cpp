@@ -251,7 +251,7 @@ private slots:
         QVERIFY2(prompter_.last().contains(QStringLiteral("alterado por outro usuário")), qPrintable(prompter_.last()));
         QCOMPARE(stored("sequencial"), QStringLiteral("8"));
         QCOMPARE(field<QLineEdit>(screen_.get(), "nosso_numero")->text(), QStringLiteral("105"));
-        type(screen_.get(), QStringLiteral("carteira"), QStringLiteral("109"));
+        QCOMPARE(field<QLineEdit>(screen_.get(), "carteira")->text(), QStringLiteral("109"));
         prompter_.clear();
         screen_->salvar();
         QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Banco Cadastrado com Sucesso!")});

@@ -305,17 +305,26 @@ private slots:
         screen_->salvar();
         QCOMPARE(prompter_.texts().size(), 1);
         QVERIFY2(prompter_.last().contains(QStringLiteral("alterado por outro usuário")), qPrintable(prompter_.last()));
-        // Nothing of the other clerk's was overwritten; the fields show it.
+        // The field both changed is named.
+        QVERIFY2(prompter_.last().contains(QStringLiteral("outro usuário (vale o que está na tela): Fone Principal.")),
+                 qPrintable(prompter_.last()));
+        // Nothing of the other clerk's was overwritten; the screen shows the
+        // row as it is now with what this clerk typed on top.
         QCOMPARE(db_.value(QStringLiteral("SELECT fone FROM sacado")).toString(), QStringLiteral("2222"));
         QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
-        QCOMPARE(field<QLineEdit>(screen_.get(), "fone")->text(), QStringLiteral("2222"));
+        QCOMPARE(field<QLineEdit>(screen_.get(), "fone")->text(), QStringLiteral("1111"));
         QCOMPARE(field<QLineEdit>(screen_.get(), "cidade")->text(), QStringLiteral("VITORIA"));
-        // Saved again over the row as it is now.
-        type(screen_.get(), QStringLiteral("fone"), QStringLiteral("3333"));
+        // Typed work is never thrown away without asking.
+        prompter_.clear();
+        prompter_.answers = {false};
+        screen_->cancelar();
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Descartar as alterações?")});
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
+        // Saved again, over the row as it is now.
         prompter_.clear();
         screen_->salvar();
         QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Sacado Cadastrado com Sucesso!")});
-        QCOMPARE(db_.value(QStringLiteral("SELECT fone FROM sacado")).toString(), QStringLiteral("3333"));
+        QCOMPARE(db_.value(QStringLiteral("SELECT fone FROM sacado")).toString(), QStringLiteral("1111"));
         QCOMPARE(db_.value(QStringLiteral("SELECT cidade FROM sacado")).toString(), QStringLiteral("VITORIA"));
     }
 

@@ -323,6 +323,7 @@ private slots:
         QVERIFY2(prompter_.last().contains(QStringLiteral("alterado por outro usuário")), qPrintable(prompter_.last()));
         QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
         QCOMPARE(field<QLineEdit>(screen_.get(), "num_titulo")->text(), QStringLiteral("123/2"));
+        QCOMPARE(field<QLineEdit>(screen_.get(), "nota_fiscal")->text(), QStringLiteral("9999"));
         QCOMPARE(db_.value("SELECT nota_fiscal FROM titulo").toString(), QStringLiteral("4567"));
 
         // Exported by another clerk meanwhile: no longer editable, gone from the list.

@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -316,6 +319,55 @@ private slots:
         QVERIFY(!(FormSnapshot::of(&form) == before));
         date->clear();
         QCOMPARE(FormSnapshot::of(&form), before);
+    }
+
+    // A row read again because someone else changed it: the clerk's changes
+    // go back on top, every other field shows the row as it is now, and the
+    // fields both changed are named.
+    void whatTheClerkTypedIsCarriedOverARowReadAgain() {
+        QDialog form;
+        auto* layout = new QFormLayout(&form);
+        auto* name = new QLineEdit;
+        auto* city = new QLineEdit;
+        auto* phone = new QLineEdit;
+        auto* kind = new QComboBox;
+        auto* active = new QCheckBox;
+        auto* notes = new QPlainTextEdit;
+        auto* due = new NullableDateEdit;
+        kind->addItems({QStringLiteral("DUPLICATA"), QStringLiteral("CHEQUE")});
+        int i = 0;
+        for (QWidget* w : std::initializer_list<QWidget*>{name, city, phone, kind, active, notes, due}) {
+            w->setObjectName(QStringLiteral("f%1").arg(i));
+            layout->addRow(QStringLiteral("Campo %1:").arg(i++), w);
+        }
+        const auto show = [&](const QStringList& row) {
+            name->setText(row[0]);
+            city->setText(row[1]);
+            phone->setText(row[2]);
+            kind->setCurrentText(row[3]);
+            active->setChecked(row[4] == QLatin1String("1"));
+            notes->setPlainText(row[5]);
+            due->setText(row[6]);
+        };
+        const auto shown = [&] {
+            return QStringList{name->text(),
+                               city->text(),
+                               phone->text(),
+                               kind->currentText(),
+                               active->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+                               notes->toPlainText(),
+                               due->text()};
+        };
+        show({"ANA", "RIO", "1111", "DUPLICATA", "0", "", "15/01/2027"});
+        const FormSnapshot loaded = FormSnapshot::of(&form);
+        // The clerk changes the phone, the kind, the tick and the notes.
+        show({"ANA", "RIO", "2222", "CHEQUE", "1", "ligar antes", "15/01/2027"});
+        const FormSnapshot typed = FormSnapshot::of(&form);
+        // Meanwhile the other clerk changed the city, the phone and the date.
+        show({"ANA", "VITORIA", "3333", "DUPLICATA", "0", "", "20/01/2027"});
+        const QStringList both = FormSnapshot::carryOver(loaded, typed);
+        QCOMPARE(shown(), (QStringList{"ANA", "VITORIA", "2222", "CHEQUE", "1", "ligar antes", "20/01/2027"}));
+        QCOMPARE(both, QStringList{QStringLiteral("Campo 2")});
     }
 };
 
