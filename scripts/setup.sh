@@ -9,6 +9,7 @@ packages=(
   libgl-dev nlohmann-json3-dev libsimdjson-dev hyperfine
   libgtest-dev libgmock-dev libbenchmark-dev
   postgresql poppler-utils xvfb xauth
+  zlib1g-dev fonts-liberation2 zbar-tools
   clang libclang-rt-14-dev
 )
 

@@ -202,3 +202,10 @@ inline std::string codigoBarrasInvalido(std::string_view codigo) {
     return "Código de barras inválido (são 44 dígitos): " + std::string(codigo);
 }
 }  // namespace boleto::mensagens
+
+// Printing.
+namespace boleto::mensagens {
+inline constexpr std::string_view kComponenteNaoAssociado = "Componente não está associado a Boleto";
+inline constexpr std::string_view kNomeArquivoNaoEspecificado = "NomeArquivo não especificado";
+inline constexpr std::string_view kBancoNaoDefinido = "Banco não definido, impossivel listar boleto";
+}  // namespace boleto::mensagens

@@ -191,14 +191,21 @@ Money::Reading compose(bool negative, std::string_view whole, std::string_view f
     return {Money::fromRaw(negative ? -raw : raw), E::None};
 }
 
+// The text without blanks and its leading "-"; true when the sign was there.
+bool withoutSign(std::string_view& s) {
+    s = trimmed(s);
+    const bool negative = !s.empty() && s.front() == '-';
+    if (negative) s.remove_prefix(1);
+    return negative;
+}
+
 }  // namespace
 
 Money::Reading Money::parseBrazilian(std::string_view text, int decimals) {
     using E = ReadError;
-    std::string_view s = trimmed(text);
-    if (s.empty()) return {std::nullopt, E::Empty};
-    const bool negative = s.front() == '-';
-    if (negative) s.remove_prefix(1);
+    std::string_view s = text;
+    if (trimmed(s).empty()) return {std::nullopt, E::Empty};
+    const bool negative = withoutSign(s);
     if (s.empty()) return {std::nullopt, E::NotANumber};
     for (char c : s)
         if ((c < '0' || c > '9') && c != '.' && c != ',') return {std::nullopt, E::NotANumber};
@@ -246,10 +253,9 @@ Money::Reading Money::parseBrazilian(std::string_view text, int decimals) {
 
 Money::Reading Money::parseMachine(std::string_view text, int decimals) {
     using E = ReadError;
-    std::string_view s = trimmed(text);
-    if (s.empty()) return {std::nullopt, E::Empty};
-    const bool negative = s.front() == '-';
-    if (negative) s.remove_prefix(1);
+    std::string_view s = text;
+    if (trimmed(s).empty()) return {std::nullopt, E::Empty};
+    const bool negative = withoutSign(s);
     const auto point = s.find('.');
     const std::string_view whole = s.substr(0, point);
     const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : s.substr(point + 1);

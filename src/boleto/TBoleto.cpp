@@ -105,17 +105,32 @@ void checarImpressao(const TBoleto& boleto, int individual) {
 }  // namespace
 
 void TBoleto::Imprimir() {
-    ChecarDadosObrigatorios();
     if (!printer_) throw EBoleto(std::string(mensagens::kSemBoletoPrinter));
+    if (banco_->Numero() == 0) throw EBoleto(std::string(mensagens::kBancoNaoDefinido));
+    ChecarDadosObrigatorios();
     checarImpressao(*this, printer_->IndiceImprimirIndividual);
     printer_->Imprimir();
 }
 
 void TBoleto::GerarPDF() {
-    ChecarDadosObrigatorios();
     if (!printer_) throw EBoleto(std::string(mensagens::kSemBoletoPrinter));
+    ChecarDadosObrigatorios();
     checarImpressao(*this, printer_->IndiceImprimirIndividual);
     printer_->GerarPDF();
+}
+
+void TBoleto::GerarHTML() {
+    if (!printer_) throw EBoleto(std::string(mensagens::kSemBoletoPrinter));
+    ChecarDadosObrigatorios();
+    checarImpressao(*this, printer_->IndiceImprimirIndividual);
+    printer_->GerarHTML();
+}
+
+void TBoleto::GerarJPG() {
+    if (!printer_) throw EBoleto(std::string(mensagens::kSemBoletoPrinter));
+    ChecarDadosObrigatorios();
+    checarImpressao(*this, printer_->IndiceImprimirIndividual);
+    printer_->GerarJPG();
 }
 
 }  // namespace boleto

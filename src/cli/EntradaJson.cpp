@@ -19,7 +19,7 @@ namespace od = simdjson::ondemand;
 
 struct LeitorExecucao::Estado {
     std::string nome;
-    simdjson::padded_string bytes;
+    BytesEntrada bytes;
     od::parser parser;
     od::document documento;
     od::object raiz;
@@ -75,6 +75,28 @@ std::string_view nomeDoCampo(od::field& campo) {
     return {p, n};
 }
 
+// JSON's number syntax: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool numeroJson(std::string_view t) {
+    std::size_t i = 0;
+    const auto digitos = [&] {
+        const std::size_t inicio = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+        return i - inicio;
+    };
+    if (i < t.size() && t[i] == '-') ++i;
+    if (i < t.size() && t[i] == '0')
+        ++i;
+    else if (digitos() == 0)
+        return false;
+    if (i < t.size() && t[i] == '.' && (++i, digitos() == 0)) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (digitos() == 0) return false;
+    }
+    return i == t.size();
+}
+
 ValorJson lerEscalar(LeitorExecucao::Estado& e, od::value v) {
     const od::json_type tipo = e.exigir(v.type());
     switch (tipo) {
@@ -87,6 +109,7 @@ ValorJson lerEscalar(LeitorExecucao::Estado& e, od::value v) {
             std::string_view t = v.raw_json_token();
             while (!t.empty() && (t.back() == ' ' || t.back() == '\n' || t.back() == '\r' || t.back() == '\t'))
                 t.remove_suffix(1);
+            if (!numeroJson(t)) e.invalido(simdjson::NUMBER_ERROR);
             return {TipoJson::Numero, t};
         }
         case od::json_type::string: {
@@ -461,12 +484,12 @@ Tabela<Configuracao>& tabelaConfiguracao() {
 
 LeitorExecucao::LeitorExecucao(const std::string& caminho) : estado_(std::make_unique<Estado>()) {
     estado_->nome = caminho;
-    estado_->bytes = LerArquivoEntrada(caminho, "arquivo de execução");
+    estado_->bytes = BytesEntrada(caminho, "arquivo de execução");
 }
 
 LeitorExecucao::LeitorExecucao(std::string_view bytes, std::string nome) : estado_(std::make_unique<Estado>()) {
     estado_->nome = std::move(nome);
-    estado_->bytes = simdjson::padded_string(bytes);
+    estado_->bytes = BytesEntrada(bytes);
 }
 
 LeitorExecucao::~LeitorExecucao() = default;
@@ -475,7 +498,7 @@ void LeitorExecucao::CarregarConfiguracao(TBoleto& boleto) {
     Estado& e = *estado_;
     const Caminho raiz;
     if (e.bytes.size() == 0) throw ErroEntrada(e.nome + ": o arquivo de execução está vazio");
-    e.documento = e.exigir(e.parser.iterate(e.bytes));
+    e.documento = e.exigir(e.parser.iterate(e.bytes.vista()));
     e.documentoAberto = true;
     od::json_type tipo;
     if (e.documento.type().get(tipo) || tipo != od::json_type::object)
@@ -505,7 +528,8 @@ void LeitorExecucao::CarregarConfiguracao(TBoleto& boleto) {
 int LeitorExecucao::ParaCadaTitulo(TBoleto& boleto, const AoLer& aoLer, const AoRecusar& aoRecusar) {
     Estado& e = *estado_;
     if (!e.temTitulos) return 0;
-    const Caminho titulos = Caminho{}.campo("Titulos");
+    const Caminho raiz;
+    const Caminho titulos = raiz.campo("Titulos");
     e.exigir(e.raiz.reset());
     od::value valor = e.exigir(e.raiz.find_field_unordered("Titulos"));
     od::array lista;

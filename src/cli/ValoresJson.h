@@ -36,8 +36,11 @@ struct Caminho {
     std::string_view nome;  // a field, or empty for a list position
     std::size_t indice = kSemIndice;
 
-    Caminho campo(std::string_view n) const { return {this, n}; }
-    Caminho item(std::size_t i) const { return {this, {}, i}; }
+    // The result points to this one: never call them on a temporary.
+    Caminho campo(std::string_view n) const& { return {this, n}; }
+    Caminho item(std::size_t i) const& { return {this, {}, i}; }
+    Caminho campo(std::string_view) const&& = delete;
+    Caminho item(std::size_t) const&& = delete;
     // "Titulos[2].Sacado.CNPJCPF"; "" for the whole file.
     std::string texto() const;
 };

@@ -99,7 +99,9 @@ TEST(Money, ReadsAmountsAsABrazilianWritesThem) {
         const Money::Reading r = Money::parseBrazilian(c.text, c.decimals);
         EXPECT_EQ(r.error, c.error) << c.text;
         EXPECT_EQ(r.value.has_value(), c.error == E::None) << c.text;
-        if (r.value) EXPECT_EQ(r.value->raw(), c.raw) << c.text;
+        if (r.value) {
+            EXPECT_EQ(r.value->raw(), c.raw) << c.text;
+        }
     }
 }
 

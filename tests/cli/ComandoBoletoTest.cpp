@@ -342,6 +342,9 @@ TEST_F(ComandoBoletoTest, ArquivoDeExecucaoMalFormado) {
         {"{\"Banco\": {\"Numero\": 389}, \"Cedente\": " + cedente + ",\n  \"Titulos\": [ {\"Carteira\": \"109\",, } ]}",
          "JSON inválido na linha 2"},
         {"{\"Banco\": ", "JSON inválido"},
+        {"{\"Banco\": {\"Numero\": 389}, \"Cedente\": " + cedente + ", \"Titulos\": [{\"NossoNumero\": 12abc}]}",
+         "JSON inválido"},
+        {"{\"Banco\": {\"Numero\": 0389}}", "JSON inválido"},
     };
     for (const auto& c : casos) {
         const auto r = executar({"boletos", gravar(c.texto)});
