@@ -7,8 +7,22 @@ namespace {
 
 using boleto::Money;
 
+// A lone point followed by other than three digits ("1500.75", "2.5") can
+// only be a decimal point (the numeric keypad of another program, a figure
+// copied from a spreadsheet): a thousands group always has three digits.
+// "1.500" stays one thousand five hundred, and a point beside a comma is
+// still refused by the amount rule.
+QString withDecimalComma(QString text) {
+    if (text.contains(QLatin1Char(',')) || text.count(QLatin1Char('.')) != 1) return text;
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const qsizetype fraction = text.size() - point - 1;
+    if (fraction == 0 || fraction == 3) return text;
+    text[point] = QLatin1Char(',');
+    return text;
+}
+
 Money::Reading reading(const QString& text, int decimals) {
-    return Money::parseBrazilian(text.trimmed().toStdString(), decimals);
+    return Money::parseBrazilian(withDecimalComma(text.trimmed()).toStdString(), decimals);
 }
 
 }  // namespace

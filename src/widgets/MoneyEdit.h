@@ -8,8 +8,9 @@
 // An amount typed the way a Brazilian clerk writes it, read by the system's
 // one rule for typed amounts (boleto::Money::parseBrazilian): "1,5" is 1,50,
 // "1.234,56" and "1234,56" the same amount, "1.500" one thousand five
-// hundred; a text another convention would read differently ("1,500",
-// "1500.75") is refused with a message naming the field, never guessed. The
+// hundred, "1500.75" (a lone point that cannot be a thousands separator)
+// 1.500,75; a text another convention would read differently ("1,500",
+// "1,234.56") is refused with a message naming the field, never guessed. The
 // decimal key of the numeric keypad types the comma. Shown as "1.234,56"
 // once left; holds the exact value, never a double. The content is selected
 // when the field gets the focus, so typing replaces "0,00" (CheckedEdit).

@@ -133,9 +133,11 @@ private slots:
         QTest::newRow("desconto 1234,56") << "desconto"
                                           << "1234,56" << qint64(12345600) << "";
         QTest::newRow("tarifa 1234.56") << "tarifa"
-                                        << "1234.56" << qint64(-1)
-                                        << "Tarifa Boleto: em \"1234.56\" o ponto está no lugar da vírgula; escreva "
-                                           "os centavos depois da vírgula, como 1.234,56.";
+                                        << "1234.56" << qint64(12345600) << "";
+        QTest::newRow("tarifa 1,234.56") << "tarifa"
+                                         << "1,234.56" << qint64(-1)
+                                         << "Tarifa Boleto: em \"1,234.56\" o ponto está no lugar da vírgula; escreva "
+                                            "os centavos depois da vírgula, como 1.234,56.";
         QTest::newRow("desconto 2,5055") << "desconto"
                                          << "2,5055" << qint64(-1)
                                          << "Desconto R$: \"2,5055\" tem fração de centavo; use no máximo 2 casas "

@@ -129,10 +129,15 @@ private slots:
                                          << "vencimento";
         QTest::newRow("ponto decimal") << "15/01/2027"
                                        << "15/02/2027"
-                                       << "1500.75" << QDate() << QDate() << qint64(0)
-                                       << "Valor do Documento: em \"1500.75\" o ponto está no lugar da vírgula; "
-                                          "escreva os centavos depois da vírgula, como 1.234,56."
-                                       << "valor_titulo";
+                                       << "1500.75" << QDate(2027, 1, 15) << QDate(2027, 2, 15) << qint64(150075) << ""
+                                       << "";
+        QTest::newRow("ponto e vírgula trocados")
+            << "15/01/2027"
+            << "15/02/2027"
+            << "1,500.75" << QDate() << QDate() << qint64(0)
+            << "Valor do Documento: em \"1,500.75\" o ponto está no lugar da vírgula; "
+               "escreva os centavos depois da vírgula, como 1.234,56."
+            << "valor_titulo";
         QTest::newRow("fração de centavo") << "15/01/2027"
                                            << "15/02/2027"
                                            << "1234,567" << QDate() << QDate() << qint64(0)

@@ -237,13 +237,19 @@ private slots:
                                      << "";
         QTest::newRow("negativo") << 2 << "-5" << rawCents(-500) << "-5,00"
                                   << "";
-        QTest::newRow("1500.75: ponto decimal")
-            << 2 << "1500.75" << qint64(-1) << "1500.75"
-            << "Valor: em \"1500.75\" o ponto está no lugar da vírgula; escreva os centavos depois da vírgula, como "
+        QTest::newRow("1500.75: só pode ser ponto decimal") << 2 << "1500.75" << rawCents(150075) << "1.500,75"
+                                                            << "";
+        QTest::newRow("1234.56: só pode ser ponto decimal") << 2 << "1234.56" << rawCents(123456) << "1.234,56"
+                                                            << "";
+        QTest::newRow("taxa 0.0333") << 4 << "0.0333" << qint64(333) << "0,0333"
+                                     << "";
+        QTest::newRow("1,234.56: ponto depois da vírgula")
+            << 2 << "1,234.56" << qint64(-1) << "1,234.56"
+            << "Valor: em \"1,234.56\" o ponto está no lugar da vírgula; escreva os centavos depois da vírgula, como "
                "1.234,56.";
-        QTest::newRow("1234.56: ponto decimal")
-            << 2 << "1234.56" << qint64(-1) << "1234.56"
-            << "Valor: em \"1234.56\" o ponto está no lugar da vírgula; escreva os centavos depois da vírgula, como "
+        QTest::newRow("1234.567: ponto com três casas")
+            << 2 << "1234.567" << qint64(-1) << "1234.567"
+            << "Valor: em \"1234.567\" o ponto está no lugar da vírgula; escreva os centavos depois da vírgula, como "
                "1.234,56.";
         QTest::newRow("1,500 ambíguo") << 2 << "1,500" << qint64(-1) << "1,500"
                                        << "Valor: \"1,500\" pode ser 1,50 ou 1.500,00; escreva um dos dois.";
