@@ -115,8 +115,10 @@ QStringList SqlDialect::rowVersionTrigger(const Table& table) const {
                            "BEGIN IF NEW.%1 IS NOT DISTINCT FROM OLD.%1 THEN NEW.%1 := COALESCE(OLD.%1, 0) + 1; "
                            "END IF; RETURN NEW; END $$")
                 .arg(version),
-            QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2").arg(trigger, name),
-            QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE ON %2 FOR EACH ROW EXECUTE FUNCTION cobrantex_versao()")
+            // Made once, without the server's notice about a trigger to drop.
+            QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_trigger WHERE tgname = '%1' AND tgrelid = "
+                           "'%2'::regclass) THEN CREATE TRIGGER %1 BEFORE UPDATE ON %2 FOR EACH ROW EXECUTE FUNCTION "
+                           "cobrantex_versao(); END IF; END $$")
                 .arg(trigger, name)};
 }
 

@@ -378,51 +378,83 @@ private slots:
     }
 
     // The postal code fills the address from the service chosen in the
-    // settings, here a stand-in on 127.0.0.1 playing ViaCEP.
+    // settings, here a stand-in on 127.0.0.1 playing ViaCEP. Empty fields
+    // are filled; typed ones are replaced only when the clerk says so; a
+    // service that cannot be read says so beside the field, not in a box.
     void postalCodeLookup_data() {
         QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("typedEndereco");
+        QTest::addColumn<QList<bool>>("answers");  // to "Substituir pelo do CEP?"
         QTest::addColumn<QString>("endereco");
         QTest::addColumn<QString>("cidade");
         QTest::addColumn<QString>("estado");
-        QTest::addColumn<bool>("message");
-        QTest::newRow("um endereço") << kViaCepSe << "Praça da Sé"
-                                     << "São Paulo"
-                                     << "SP" << false;
+        QTest::addColumn<QString>("shown");  // the box, if any
+        QTest::addColumn<QString>("status");
+        const QString replace = QStringLiteral(
+            "O endereço do CEP é outro que o digitado:\nEndereço: RUA ANTIGA → Praça da Sé\n\nSubstituir pelo do "
+            "CEP?");
+        QTest::newRow("campos vazios: preenchidos sem pergunta") << kViaCepSe << "" << QList<bool>{} << "Praça da Sé"
+                                                                 << "São Paulo"
+                                                                 << "SP"
+                                                                 << ""
+                                                                 << "";
+        QTest::newRow("digitado: substituído com Sim")
+            << kViaCepSe << "rua antiga" << QList<bool>{true} << "Praça da Sé"
+            << "São Paulo"
+            << "SP" << replace << "";
+        QTest::newRow("digitado: mantido com Não, os vazios preenchidos")
+            << kViaCepSe << "rua antiga" << QList<bool>{false} << "RUA ANTIGA"
+            << "São Paulo"
+            << "SP" << replace << "";
         QTest::newRow("dois endereços: fica o último")
-            << QByteArray("[" + kViaCepSe + "," + kViaCepRio + "]") << "Avenida Rio Branco"
+            << QByteArray("[" + kViaCepSe + "," + kViaCepRio + "]") << "" << QList<bool>{} << "Avenida Rio Branco"
             << "Rio de Janeiro"
-            << "RJ" << false;
-        QTest::newRow("não encontrado") << QByteArray(R"({"erro": true})") << "RUA ANTIGA"
-                                        << "CIDADE"
-                                        << "" << true;
-        QTest::newRow("resposta quebrada") << QByteArray("<html>") << "RUA ANTIGA"
-                                           << "CIDADE"
-                                           << "" << true;
+            << "RJ"
+            << ""
+            << "";
+        QTest::newRow("não encontrado") << QByteArray(R"({"erro": true})") << "rua antiga" << QList<bool>{}
+                                        << "RUA ANTIGA"
+                                        << ""
+                                        << ""
+                                        << "CEP 01001-000 não encontrado pelo serviço ViaCEP. Confira o CEP ou "
+                                           "preencha o endereço."
+                                        << "";
+        QTest::newRow("resposta quebrada") << QByteArray("<html>") << "rua antiga" << QList<bool>{} << "RUA ANTIGA"
+                                           << ""
+                                           << ""
+                                           << ""
+                                           << "Consulta de CEP indisponível: preencha o endereço.";
     }
     void postalCodeLookup() {
         QFETCH(QByteArray, answer);
+        QFETCH(QString, typedEndereco);
+        QFETCH(QList<bool>, answers);
         QFETCH(QString, endereco);
         QFETCH(QString, cidade);
         QFETCH(QString, estado);
-        QFETCH(bool, message);
+        QFETCH(QString, shown);
+        QFETCH(QString, status);
         ServidorHttpTeste server;
         QVERIFY(server.inicia());
         server.setResposta({200, "application/json; charset=utf-8", answer, true});
         QVERIFY(GravaIni("Hambiente", "cbWebServicesCep", "3"));
         QVERIFY(GravaIni("Hambiente", "UrlWsViaCep", server.url().toString()));
         fillNew(QStringLiteral("ANA"), kCpfValido);
-        type(screen_.get(), QStringLiteral("endereco"), QStringLiteral("rua antiga"));
-        type(screen_.get(), QStringLiteral("cidade"), QStringLiteral("cidade"));
+        if (!typedEndereco.isEmpty()) type(screen_.get(), QStringLiteral("endereco"), typedEndereco);
+        prompter_.answers = answers;
         type(screen_.get(), QStringLiteral("cep"), QStringLiteral("01001000"));
         leave(screen_.get(), QStringLiteral("cep"));
-        QCOMPARE(field<QLabel>(screen_.get(), "cepStatus")->text(), QStringLiteral("Consultando o CEP..."));
-        QTRY_COMPARE(field<QLabel>(screen_.get(), "cepStatus")->text(), QString());
+        auto* label = field<QLabel>(screen_.get(), "cepStatus");
+        QCOMPARE(label->text(), QStringLiteral("Consultando o CEP..."));
+        QTRY_VERIFY(label->text() != QStringLiteral("Consultando o CEP..."));
+        QCOMPARE(label->text(), status);
+        QCOMPARE(label->toolTip().isEmpty(), status.isEmpty());
         QCOMPARE(server.pedidos().size(), 1);
         QVERIFY(server.pedidos().first().alvo.contains("01001000"));
         QCOMPARE(field<QLineEdit>(screen_.get(), "endereco")->text(), endereco);
         QCOMPARE(field<QLineEdit>(screen_.get(), "cidade")->text(), cidade);
         QCOMPARE(field<TDBEstadoCombo>(screen_.get(), "estado")->estado(), estado);
-        QCOMPARE(prompter_.shown.size(), message ? 1 : 0);
+        QCOMPARE(prompter_.texts(), shown.isEmpty() ? QStringList() : QStringList{shown});
         // Leaving the field again with the same code asks nothing more.
         leave(screen_.get(), QStringLiteral("cep"));
         QTest::qWait(50);
