@@ -48,18 +48,6 @@ Resultado<qint64> TableRowStore::insert(const Values& values) const {
     return newKey;
 }
 
-Resultado<> TableRowStore::update(qint64 key, const Values& values) const {
-    QStringList sets;
-    for (const auto& [name, value] : values) sets << QStringLiteral("%1 = :%1").arg(name);
-    QSqlQuery query(dm_.Conn());
-    query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :key").arg(table_, sets.join(", "), key_));
-    for (const auto& [name, value] : values) query.bindValue(QStringLiteral(":") + name, value);
-    query.bindValue(QStringLiteral(":key"), key);
-    if (!query.exec()) return Falha{query.lastError().text()};
-    if (query.numRowsAffected() == 0) return gone(key);
-    return {};
-}
-
 Resultado<> TableRowStore::update(qint64 key, const Values& values, qint64 version, const QString& condition) const {
     QStringList sets;
     for (const auto& [name, value] : values) sets << QStringLiteral("%1 = :%1").arg(name);

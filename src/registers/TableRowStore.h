@@ -23,7 +23,6 @@ public:
     Resultado<QSqlRecord> select(qint64 key, const QStringList& columns) const;
     // The key the database gave the new row.
     Resultado<qint64> insert(const Values& values) const;
-    Resultado<> update(qint64 key, const Values& values) const;
     // Updates the row only while it is still at `version` (the database
     // raises a row's version on every UPDATE, data/Schema.h): a row changed
     // by anyone since it was read is refused with Falha::conflito, "alterado
