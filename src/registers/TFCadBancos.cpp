@@ -3,17 +3,15 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpression>
 
 #include "BancoListModel.h"
 #include "RegisterFieldFactory.h"
-#include "RegisterGrid.h"
 #include "data/CodeLists.h"
 #include "data/TDTM.h"
 #include "widgets/ChoiceCombo.h"
-#include "widgets/EnterMovesFocus.h"
+#include "widgets/EntryRules.h"
 #include "widgets/MoneyEdit.h"
 
 namespace {
@@ -57,12 +55,11 @@ TFCadBancos::TFCadBancos(TDTM& dm, QWidget* parent)
       repository_(dm) {
     setObjectName(QStringLiteral("TFCadBancos"));
     setWindowTitle(QStringLiteral("Cadastro de Bancos"));
-    grid()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     setEditForm(buildForm());
     resize(820, 560);
     setMode(Mode::Browsing);
     reloadGrid();
-    EnterMovesFocus::install(this);
+    finishFields();
 }
 
 QWidget* TFCadBancos::buildForm() {
@@ -73,7 +70,10 @@ QWidget* TFCadBancos::buildForm() {
     columns->addLayout(left);
     columns->addLayout(right);
 
-    codBanco_ = kFields.text(left, QStringLiteral("Código"), QStringLiteral("cod_banco"), Entry::DigitsOnly);
+    codBanco_ = kFields.text(left, QStringLiteral("Código"), QStringLiteral("cod_banco"));
+    // Digits only, but more than the three a bank number has: a fourth
+    // digit typed or pasted is refused on saving, never cut off.
+    EntryRules::digitsOnly(codBanco_, 10);
     nomeBanco_ = kFields.text(left, QStringLiteral("Nome do Banco"), QStringLiteral("nome_banco"));
     carteira_ = kFields.text(left, QStringLiteral("Carteira"), QStringLiteral("carteira"));
     varCat_ = kFields.text(left, QStringLiteral("Variação"), QStringLiteral("var_cat"));
@@ -100,8 +100,8 @@ QWidget* TFCadBancos::buildForm() {
     juros_ = kFields.money(right, QStringLiteral("Juros / Mês"), QStringLiteral("juros"));
     diasPro_ = kFields.text(right, QStringLiteral("Dias Protesto"), QStringLiteral("dias_pro"), Entry::DigitsOnly);
     multa_ = kFields.money(right, QStringLiteral("Multa"), QStringLiteral("multa"));
-    tarifa_ = kFields.money(right, QStringLiteral("Tarifa Boleto"), QStringLiteral("tarifa"));
-    desconto_ = kFields.money(right, QStringLiteral("Desconto R$ "), QStringLiteral("desconto"));
+    tarifa_ = kFields.money(right, QStringLiteral("Tarifa Boleto"), QStringLiteral("tarifa"), 2);
+    desconto_ = kFields.money(right, QStringLiteral("Desconto R$ "), QStringLiteral("desconto"), 2);
     sequencial_ =
         kFields.text(right, QStringLiteral("Sequencial Arquivo"), QStringLiteral("sequencial"), Entry::DigitsOnly);
     nossoNumero_ =
@@ -162,7 +162,7 @@ std::optional<BancoRecord> TFCadBancos::typedRecord() {
         }
         *value = field->money();
         if (!*value) {
-            refuse(field, QStringLiteral("Valor inválido: informe o número como 1.234,56."));
+            field->checkInput();
             return std::nullopt;
         }
     }
@@ -250,7 +250,7 @@ bool TFCadBancos::checkBeforeSave() {
 Resultado<> TFCadBancos::storeRow() {
     auto typed = typedRecord();
     if (!typed) return Falha{QStringLiteral("Há um valor inválido no cadastro.")};
-    Resultado<> stored = typed->codigo ? repository_.update(*typed) : repository_.insert(*typed);
+    Resultado<> stored = typed->codigo ? repository_.update(*typed, record_) : repository_.insert(*typed);
     if (stored) record_ = *typed;
     return stored;
 }
