@@ -241,15 +241,14 @@ MontagemBoletos::Impressao MontagemBoletos::montarParaImpressao(const QVector<Ti
     for (int i = 0; i < marcados.size(); ++i) {
         const TituloRemessa& linha = marcados.at(i);
         if (linha.nossoNumero.trimmed().isEmpty()) {
-            r.semNossoNumero << QStringLiteral("Nº %1 (Seu Número %2)").arg(linha.documento, linha.seuNumero);
+            r.semNossoNumero << linha.identificacao();
             continue;
         }
         try {
             preencher(linha, linha.nossoNumero, FinalidadeMontagem::Impressao);
             r.linhas.append(i);
         } catch (const EBoleto& e) {
-            r.problemas << QStringLiteral("Nº %1 (Seu Número %2): %3")
-                               .arg(linha.documento, linha.seuNumero, QString::fromStdString(e.what()));
+            r.problemas << linha.identificacao() + QStringLiteral(": ") + QString::fromStdString(e.what());
         }
     }
     return r;

@@ -650,8 +650,7 @@ void TfrmConcDuplicatas::imprimirBoletos() {
     // has no boleto the bank knows. The clerk hears of them before printing.
     QStringList semNumero;
     for (const TituloRemessa& t : marcados)
-        if (t.nossoNumero.trimmed().isEmpty())
-            semNumero << QStringLiteral("Nº %1 (Seu Número %2)").arg(t.documento.trimmed(), t.seuNumero);
+        if (t.nossoNumero.trimmed().isEmpty()) semNumero << t.identificacao();
     if (!semNumero.isEmpty() && semNumero.size() < marcados.size() &&
         !pergunta_(this, QStringLiteral("Confirmação"),
                    QStringLiteral("%1 título(s) marcado(s) ainda não foram numa remessa e não têm Nosso Número; "
