@@ -84,10 +84,6 @@ Parametros leEmpresa(const TDTM& dm) {
     return p;
 }
 
-QString identifica(const TituloRemessa& t) {
-    return QStringLiteral("Nº %1 (Seu Número %2)").arg(t.documento.trimmed(), t.seuNumero);
-}
-
 // Marks the titles as remitted, a batch of titles per statement. The titles
 // are reached through their key (an IN list the database resolves on its
 // primary key, whatever its statistics say about the other conditions), and
@@ -134,7 +130,7 @@ void marcaTitulos(const TDTM& dm, const QVector<TituloRemessa>& titulos, const Q
             confere.bindValue(QStringLiteral(":numero"), numero);
             confere.bindValue(QStringLiteral(":nossoNumero"), nossoNumeros[i]);
             executa(confere, QStringLiteral("Erro ao conferir os títulos"));
-            if (!confere.next()) fora << identifica(titulos[i]);
+            if (!confere.next()) fora << titulos[i].identificacao();
             confere.finish();
         }
         throw Falha{QStringLiteral("Os títulos abaixo não estão mais disponíveis para uma nova remessa: foram "
@@ -256,7 +252,7 @@ Resultado<GeracaoRemessa::RemessaGerada> GeracaoRemessa::gerar(const Pedido& ped
             const bool numerar = pedido.modo == ModoRemessa::Nova && linha.nossoNumero.trimmed().isEmpty();
             const QString nossoNumero = numerar ? numerador->proximo() : linha.nossoNumero;
             gerada.nossoNumeros.append(nossoNumero);
-            const std::string nomeTitulo = identifica(linha).toStdString();
+            const std::string nomeTitulo = linha.identificacao().toStdString();
             if (!linha.temSacado) {
                 verificacao.Anotar(i, nomeTitulo, "o sacado do título não está cadastrado");
             } else {
@@ -272,7 +268,7 @@ Resultado<GeracaoRemessa::RemessaGerada> GeracaoRemessa::gerar(const Pedido& ped
         QVector<Problema> encontrados;
         for (const boleto::ProblemaRemessa& p : verificacao.Concluir()) {
             // The clerk finds a title in the list by its number and Seu Número.
-            const QString titulo = p.indice >= 0 && p.indice < total ? identifica(pedido.titulos[p.indice])
+            const QString titulo = p.indice >= 0 && p.indice < total ? pedido.titulos[p.indice].identificacao()
                                                                      : QString::fromStdString(p.titulo);
             encontrados.append({p.indice, titulo, QString::fromStdString(p.mensagem)});
         }

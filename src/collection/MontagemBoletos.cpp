@@ -1,5 +1,7 @@
 #include "collection/MontagemBoletos.h"
 
+#include <QRegularExpression>
+
 #include "boleto/BancoRegistro.h"
 #include "boleto/EBoleto.h"
 #include "boleto/TBoleto.h"
@@ -31,6 +33,31 @@ QString mascara(const QString& valor, const QString& modelo) {
             saida += c;
     }
     return saida;
+}
+
+// More than 13 characters is a company; a document already holding the 11
+// or 14 digits of a CPF or CNPJ is judged by its digits, so one typed with
+// dots and dash is still a person.
+QString digitosDe(QString valor) {
+    static const QRegularExpression naoDigito(QStringLiteral("[^0-9]"));
+    return valor.remove(naoDigito);
+}
+
+bool documentoJuridico(const QString& guardado) {
+    const QString digitos = digitosDe(guardado);
+    if (digitos.size() == 11) return false;
+    if (digitos.size() == 14) return true;
+    return guardado.size() > 13;
+}
+
+// A complete CPF or CNPJ laid out on its mask. Any other value goes as it is
+// stored, so the bank check names the value the clerk finds in the payer
+// register: laid on a mask it would lose its extra digits or show blanks.
+QString documentoNoBoleto(const QString& guardado) {
+    const QString digitos = digitosDe(guardado);
+    if (digitos.size() == 11) return mascara(digitos, QStringLiteral("000.000.000-00"));
+    if (digitos.size() == 14) return mascara(digitos, QStringLiteral("00.000.000/0000-00"));
+    return guardado.trimmed();
 }
 
 Falha falhaEmpresa() {
@@ -147,10 +174,8 @@ TTitulo& MontagemBoletos::preencher(const TituloRemessa& linha, const QString& n
 
     TSacado& s = t.Sacado();
     s.setNomeSacado(texto(linha.nomeCliente));
-    const bool juridica = linha.cpfCnpj.size() > 13;
-    s.setPessoa(juridica ? pJuridica : pFisica);
-    s.setCNPJCPF(texto(
-        mascara(linha.cpfCnpj, juridica ? QStringLiteral("00.000.000/0000-00") : QStringLiteral("000.000.000-00"))));
+    s.setPessoa(documentoJuridico(linha.cpfCnpj) ? pJuridica : pFisica);
+    s.setCNPJCPF(texto(documentoNoBoleto(linha.cpfCnpj)));
     s.setLogradouro(texto(linha.endereco));
     s.setNumero(texto(linha.numero));
     s.setBairro(texto(linha.bairro));
@@ -216,15 +241,14 @@ MontagemBoletos::Impressao MontagemBoletos::montarParaImpressao(const QVector<Ti
     for (int i = 0; i < marcados.size(); ++i) {
         const TituloRemessa& linha = marcados.at(i);
         if (linha.nossoNumero.trimmed().isEmpty()) {
-            r.semNossoNumero << QStringLiteral("Nº %1 (Seu Número %2)").arg(linha.documento, linha.seuNumero);
+            r.semNossoNumero << linha.identificacao();
             continue;
         }
         try {
             preencher(linha, linha.nossoNumero, FinalidadeMontagem::Impressao);
             r.linhas.append(i);
         } catch (const EBoleto& e) {
-            r.problemas << QStringLiteral("Nº %1 (Seu Número %2): %3")
-                               .arg(linha.documento, linha.seuNumero, QString::fromStdString(e.what()));
+            r.problemas << linha.identificacao() + QStringLiteral(": ") + QString::fromStdString(e.what());
         }
     }
     return r;

@@ -27,6 +27,7 @@
 
 #include "collection/AbaRetorno.h"
 #include "collection/ContasCobranca.h"
+#include "collection/ImpressaoBoletos.h"
 #include "collection/ParametrosCobranca.h"
 #include "collection/ProblemasRemessaDialog.h"
 #include "collection/RetiradaTitulos.h"
@@ -37,6 +38,7 @@
 #include "widgets/EntryRules.h"
 #include "widgets/NullableDateEdit.h"
 #include "widgets/TfrmObsNota.h"
+#include "widgets/print/VisualizacaoRelatorio.h"
 
 namespace {
 
@@ -90,6 +92,8 @@ TfrmConcDuplicatas::TfrmConcDuplicatas(TDTM& dm, const boleto::Clock& relogio, Q
         caixa.exec();
         if (caixa.clickedButton() == abrir) abrePastaDe(arquivo);
     };
+
+    saidaImpressao_ = std::make_unique<cobrantex::relatorios::SaidaTela>(this);
 
     model_ = new TitulosRemessaModel(this);
     tbParametros_ = new ParametrosCobranca;
@@ -222,19 +226,19 @@ QWidget* TfrmConcDuplicatas::montaRemessa() {
 
     btnObservacoes_ = botao("EdtObservacoes", QStringLiteral("Observações"));
     btnRemessa_ = botao("btnRemessa", QStringLiteral("Gerar Remessa"), QStringLiteral("Gerar Remessa dos Boletos"));
-    btnImpBoleto_ = botao("BtnImpBoleto", QStringLiteral("Imprimir Boletos"),
-                          QStringLiteral("A impressão de boletos chega numa próxima versão."));
+    btnImpBoleto_ = botao("BtnImpBoleto", QStringLiteral("Imprimir Boletos"), QStringLiteral("Imprimir Boletos"));
     btnGeraEmail_ = botao("btnGeraEmail", QStringLiteral("Boletos por Email"),
                           QStringLiteral("O envio de boletos por e-mail chega numa próxima versão."));
     btnGeraEmail_->hide();
     connect(btnObservacoes_, &QPushButton::clicked, this, &TfrmConcDuplicatas::editarObservacoes);
     connect(btnRemessa_, &QPushButton::clicked, this, &TfrmConcDuplicatas::gerarRemessa);
+    connect(btnImpBoleto_, &QPushButton::clicked, this, &TfrmConcDuplicatas::imprimirBoletos);
 
     lblArquivo_ = new QLabel;
     lblArquivo_->setObjectName(QStringLiteral("lblArquivo"));
     lblArquivo_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    btnAbrirPasta_ = botao("btnAbrirPasta", QStringLiteral("Abrir Pasta"),
-                           QStringLiteral("Abre a pasta do arquivo de remessa gerado"));
+    btnAbrirPasta_ =
+        botao("btnAbrirPasta", QStringLiteral("Abrir Pasta"), QStringLiteral("Abre a pasta do arquivo gerado"));
     btnAbrirPasta_->hide();
     connect(btnAbrirPasta_, &QPushButton::clicked, this, &TfrmConcDuplicatas::abrirPasta);
 
@@ -409,8 +413,9 @@ void TfrmConcDuplicatas::atualizaBotoes() {
     btnVisualizar_->setEnabled(!executando_);
     btnRemessa_->setEnabled(!executando_ && lista && mesmoModo && nova && !remessaGerada_);
     const bool imprimir = !executando_ && lista && mesmoModo && (!nova || remessaGerada_);
-    btnImpBoleto_->setEnabled(kImpressaoDisponivel && imprimir);
-    btnGeraEmail_->setEnabled(kImpressaoDisponivel && imprimir);
+    btnImpBoleto_->setEnabled(imprimir);
+    // E-mail is not built: its button stays hidden and disabled.
+    btnGeraEmail_->setEnabled(false);
     btnObservacoes_->setEnabled(!executando_ && lista);
     pnBotoes_->setEnabled(!executando_ && !paginas_->isTabVisible(paginas_->indexOf(tbParametros_)));
     edtBanco_->setEnabled(pnBotoes_->isEnabled());
@@ -568,14 +573,14 @@ void TfrmConcDuplicatas::gerarRemessa() {
     model_->registrarRemessa(linhas, r->nossoNumeros, r->numero, r->data);
     remessaGerada_ = true;
     atualizaBotoes();
-    mostraUltimoArquivo(r->arquivo);
+    mostraUltimoArquivo(QStringLiteral("Arquivo gerado"), r->arquivo);
     if (!r->aviso.isEmpty()) avisa(QMessageBox::Warning, r->aviso);
     mostraArquivo_(this, r->arquivo);
 }
 
-void TfrmConcDuplicatas::mostraUltimoArquivo(const QString& arquivo) {
+void TfrmConcDuplicatas::mostraUltimoArquivo(const QString& rotulo, const QString& arquivo) {
     ultimoArquivo_ = arquivo;
-    lblArquivo_->setText(QStringLiteral("Arquivo gerado: %1").arg(QDir::toNativeSeparators(arquivo)));
+    lblArquivo_->setText(QStringLiteral("%1: %2").arg(rotulo, QDir::toNativeSeparators(arquivo)));
     btnAbrirPasta_->setVisible(!arquivo.isEmpty());
 }
 
@@ -623,6 +628,59 @@ void TfrmConcDuplicatas::retirarDaRemessa() {
     }
     avisa(QMessageBox::Information, QStringLiteral("%1 título(s) voltaram para a carteira.").arg(*r));
     visualizar();
+}
+
+void TfrmConcDuplicatas::setSaidaImpressao(std::unique_ptr<cobrantex::relatorios::SaidaInterativa> saida) {
+    saidaImpressao_ = std::move(saida);
+}
+
+void TfrmConcDuplicatas::imprimirBoletos() {
+    if (executando_) return;
+    const std::optional<ContaCobranca> conta = contaEscolhida();
+    if (!conta) {
+        avisa(QMessageBox::Information, kSemConta);
+        return;
+    }
+    const QVector<TituloRemessa> marcados = model_->marcados();
+    if (marcados.isEmpty()) {
+        avisa(QMessageBox::Information, QStringLiteral("Nenhum título marcado"));
+        return;
+    }
+    // A print run never gives out a nosso número: a title not yet remitted
+    // has no boleto the bank knows. The clerk hears of them before printing.
+    QStringList semNumero;
+    for (const TituloRemessa& t : marcados)
+        if (t.nossoNumero.trimmed().isEmpty()) semNumero << t.identificacao();
+    if (!semNumero.isEmpty() && semNumero.size() < marcados.size() &&
+        !pergunta_(this, QStringLiteral("Confirmação"),
+                   QStringLiteral("%1 título(s) marcado(s) ainda não foram numa remessa e não têm Nosso Número; "
+                                  "eles ficarão fora da impressão:\n\n%2\n\nImprimir os outros %3?")
+                       .arg(semNumero.size())
+                       .arg(semNumero.join(QLatin1Char('\n')))
+                       .arg(marcados.size() - semNumero.size())))
+        return;
+
+    ImpressaoBoletos::Pedido pedido;
+    pedido.conta = conta->codigo;
+    pedido.titulos = marcados;
+    pedido.configuracao = configuracao_;
+    pedido.gerarPdf = tbParametros_->gerarPdf();
+    executando_ = true;
+    atualizaBotoes();
+    const Resultado<ImpressaoBoletos::Impressos> r =
+        ImpressaoBoletos(dm_, relogio_, saidaImpressao_.get()).imprimir(pedido);
+    executando_ = false;
+    atualizaBotoes();
+    if (!r) {
+        avisa(r.falha().cancelada ? QMessageBox::Information : QMessageBox::Critical, r.mensagem());
+        return;
+    }
+    if (!r->arquivoPdf.isEmpty()) {
+        mostraUltimoArquivo(QStringLiteral("Boletos gravados"), r->arquivoPdf);
+        avisa(QMessageBox::Information, QStringLiteral("%1 boleto(s) gravado(s) em %2")
+                                            .arg(r->boletos)
+                                            .arg(QDir::toNativeSeparators(r->arquivoPdf)));
+    }
 }
 
 void TfrmConcDuplicatas::abrirParametros() {

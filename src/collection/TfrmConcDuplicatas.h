@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QVector>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "boleto/Date.h"
@@ -13,6 +14,9 @@
 #include "collection/TitulosRemessaModel.h"
 
 class AbaRetorno;
+namespace cobrantex::relatorios {
+class SaidaInterativa;
+}
 class NullableDateEdit;
 class ParametrosCobranca;
 class QComboBox;
@@ -52,12 +56,15 @@ public:
     void setAviso(Aviso a) { aviso_ = std::move(a); }
     void setMostraProblemas(MostraProblemas m) { mostraProblemas_ = std::move(m); }
     void setMostraArquivo(MostraArquivo m) { mostraArquivo_ = std::move(m); }
+    // Where "Imprimir Boletos" shows its preview and prints (the screen's
+    // own preview window unless replaced).
+    void setSaidaImpressao(std::unique_ptr<cobrantex::relatorios::SaidaInterativa> saida);
 
     TitulosRemessaModel* model() const { return model_; }
     // The chosen account; nullopt when none.
     std::optional<ContaCobranca> contaEscolhida() const;
     bool executando() const { return executando_; }
-    // The file written by the last remittance of this screen.
+    // The file written by the last remittance or boleto PDF of this screen.
     const QString& ultimoArquivo() const { return ultimoArquivo_; }
 
 public slots:
@@ -66,6 +73,7 @@ public slots:
     void editarObservacoes();  // "Observações"
     void retirarDaRemessa();   // popup "Retirar os Títulos da Remessa e voltar para Carteira"
     void abrirParametros();    // "Parametros"
+    void imprimirBoletos();    // "Imprimir Boletos"
 
 protected:
     void reject() override;
@@ -92,7 +100,7 @@ private:
     void atualizaTotais();
     void avisa(QMessageBox::Icon icone, const QString& texto);
     bool confirmaContadores(const ContaCobranca& antes, const ContaCobranca& depois);
-    void mostraUltimoArquivo(const QString& arquivo);
+    void mostraUltimoArquivo(const QString& rotulo, const QString& arquivo);
 
     TDTM& dm_;
     const boleto::Clock& relogio_;
@@ -154,7 +162,5 @@ private:
     bool remessaGerada_ = false;
     bool executando_ = false;
     QString ultimoArquivo_;
-    // Boleto printing and e-mail are not built yet: their buttons stay
-    // disabled whatever the list allows.
-    static constexpr bool kImpressaoDisponivel = false;
+    std::unique_ptr<cobrantex::relatorios::SaidaInterativa> saidaImpressao_;
 };

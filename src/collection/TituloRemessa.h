@@ -40,4 +40,9 @@ struct TituloRemessa {
     bool temSacado = false;  // the title's payer exists
     QString cpfCnpj;
     QString numero;
+
+    // How the clerk finds the title in the list: "Nº NF1002/1 (Seu Número 7)".
+    QString identificacao() const {
+        return QStringLiteral("Nº %1 (Seu Número %2)").arg(documento.trimmed(), seuNumero);
+    }
 };

@@ -148,11 +148,15 @@ TEST_F(MontagemBoletosTest, DocumentoDoSacadoPeloTamanho) {
         boleto::TPessoa pessoa;
         const char* noBoleto;
     };
-    for (const Caso& c : {Caso{"11444777000161", boleto::pJuridica, "11.444.777/0001-61"},
-                          Caso{"52998224725", boleto::pFisica, "529.982.247-25"},
-                          // 13 characters or fewer are a CPF, whatever the digits.
-                          Caso{"1234567890123", boleto::pFisica, "123.456.789-01"},
-                          Caso{"123456789", boleto::pFisica, "123.456.789-__"}}) {
+    for (const Caso& c :
+         {Caso{"11444777000161", boleto::pJuridica, "11.444.777/0001-61"},
+          Caso{"52998224725", boleto::pFisica, "529.982.247-25"},
+          // Typed with its dots and dash, still a person's CPF.
+          Caso{"529.982.247-25", boleto::pFisica, "529.982.247-25"},
+          // Incomplete or too long: as stored, for the bank
+          // check to refuse with the value the clerk can find;
+          // never cut to the mask's digits.
+          Caso{"1234567890123", boleto::pFisica, "1234567890123"}, Caso{"123456789", boleto::pFisica, "123456789"}}) {
         boleto_.ListadeBoletos().Clear();
         TituloRemessa t = linha();
         t.cpfCnpj = QString::fromLatin1(c.guardado);

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -16,9 +17,12 @@
 #include <memory>
 
 #include "CenarioCobranca.h"
+#include "collection/ImpressaoBoletos.h"
 #include "collection/ParametrosCobranca.h"
 #include "collection/TfrmConcDuplicatas.h"
 #include "data/IniFile.h"
+#include "print/base/DocumentoRelatorio.h"
+#include "print/base/SaidaInterativa.h"
 #include "support/KeyboardInput.h"
 #include "support/TestDatabase.h"
 #include "widgets/MoneyEdit.h"
@@ -63,6 +67,8 @@ private slots:
     void parametrosDiminuirContadorPergunta();
     void senhaDoEmailSoRegravadaQuandoEditada_data() { init_data(); }
     void senhaDoEmailSoRegravadaQuandoEditada();
+    void imprimirBoletosDepoisDaRemessa_data() { init_data(); }
+    void imprimirBoletosDepoisDaRemessa();
 
 private:
     void abreTela();
@@ -520,6 +526,82 @@ void TfrmConcDuplicatasTest::senhaDoEmailSoRegravadaQuandoEditada() {
     clica("BitBtn4");
     clica("Salva");
     QCOMPARE(ini(QStringLiteral("Internet"), QStringLiteral("Password")), outraMaquina);
+}
+
+namespace {
+
+// Where the preview window would open: counts the boletos it was given.
+class PreviewContado : public cobrantex::relatorios::SaidaInterativa {
+public:
+    explicit PreviewContado(int& paginas) : paginas_(paginas) {}
+    void Visualizar(const cobrantex::relatorios::DocumentoRelatorio& documento,
+                    const cobrantex::relatorios::OpcoesVisualizacao&) override {
+        paginas_ += documento.QuantidadePaginas();
+    }
+    bool Imprimir(const cobrantex::relatorios::DocumentoRelatorio&,
+                  const cobrantex::relatorios::OpcoesImpressao&) override {
+        return false;
+    }
+    bool ComProgresso(const QString&,
+                      const std::function<bool(const cobrantex::relatorios::Progresso&)>& trabalho) override {
+        return trabalho({});
+    }
+
+private:
+    int& paginas_;
+};
+
+}  // namespace
+
+void TfrmConcDuplicatasTest::imprimirBoletosDepoisDaRemessa() {
+    abreTela();
+    int paginas = 0;
+    tela_->setSaidaImpressao(std::make_unique<PreviewContado>(paginas));
+    periodoDeJaneiro();
+    clica("BitBtn6");
+    // Nothing to print from a list not yet remitted.
+    QVERIFY(!controle<QPushButton>("BtnImpBoleto")->isEnabled());
+    TitulosRemessaModel* m = tela_->model();
+    QVERIFY(m->setData(m->index(1, TitulosRemessaModel::Ok), Qt::Unchecked, Qt::CheckStateRole));
+    clica("btnRemessa");
+    QVERIFY(controle<QPushButton>("BtnImpBoleto")->isEnabled());
+    perguntas_.clear();
+
+    // Right after the run: the numbers just given, in the preview.
+    clica("BtnImpBoleto");
+    QVERIFY2(avisos_.isEmpty(), qPrintable(avisos_.join('\n')));
+    QVERIFY(perguntas_.isEmpty());
+    QCOMPARE(paginas, 2);
+
+    // The title marked after the run has no nosso número: the clerk is told
+    // it stays out, and can give up.
+    QVERIFY(m->setData(m->index(1, TitulosRemessaModel::Ok), Qt::Checked, Qt::CheckStateRole));
+    resposta_ = false;
+    clica("BtnImpBoleto");
+    QCOMPARE(perguntas_.size(), 1);
+    QVERIFY(perguntas_[0].contains(QStringLiteral("Nº NF1002/1")));
+    QVERIFY(perguntas_[0].contains(QStringLiteral("Imprimir os outros 2?")));
+    QCOMPARE(paginas, 2);
+
+    // "Gerar PDF": the file in the Boletos folder, its path on the screen.
+    resposta_ = true;
+    controle<QCheckBox>("cbGerarPDF")->setChecked(true);
+    clica("BtnImpBoleto");
+    const QString pdf = ImpressaoBoletos::arquivoPdf(c_->db->dataFolder());
+    QCOMPARE(avisos_, QStringList{QStringLiteral("2 boleto(s) gravado(s) em %1").arg(QDir::toNativeSeparators(pdf))});
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QCOMPARE(tela_->ultimoArquivo(), pdf);
+    QVERIFY(controle<QLabel>("lblArquivo")->text().startsWith(QStringLiteral("Boletos gravados: ")));
+    // Printing gave out no number.
+    QCOMPARE(c_->contadores(c_->itau).nossoNumero, QStringLiteral("43"));
+    QVERIFY(c_->estado(c_->t2).nossoNumeroNulo);
+
+    // A remittance listed again is printed from "Consulta Remessa".
+    controle<QComboBox>("cbRemessa")->setCurrentIndex(1);
+    QVERIFY(!controle<QPushButton>("BtnImpBoleto")->isEnabled());
+    controle<QLineEdit>("EdtRemessa")->setText(QStringLiteral("1"));
+    clica("BitBtn6");
+    QVERIFY(controle<QPushButton>("BtnImpBoleto")->isEnabled());
 }
 
 QTEST_MAIN(TfrmConcDuplicatasTest)
