@@ -1,13 +1,16 @@
-// Santander: identity, nosso-número digit, free field and printed boxes.
+// Santander: identity, nosso-número digit, free field, printed boxes, field
+// hooks and code tables. The records are in BancoSantanderRemessa.cpp.
 #include "boleto/banks/BancoSantander.h"
 
 #include <algorithm>
+#include <array>
 
 #include "boleto/BancoRegistro.h"
 #include "boleto/EBoleto.h"
 #include "boleto/TBoleto.h"
 #include "boleto/TTitulo.h"
 #include "boleto/Texto.h"
+#include "boleto/banks/BancoSantanderTabelas.h"
 
 namespace boleto {
 
@@ -66,7 +69,7 @@ std::string carteiraPorExtenso(const std::string& carteira) {
 }  // namespace
 
 TBancoSantander::TBancoSantander(TBanco& AOwner) : TBancoClass(AOwner) {
-    fpLeiautes = {.boleto = true};
+    fpLeiautes = {.boleto = true, .remessa400 = true};
     fpTamanhoMaximoNossoNum = 12;
     fpTamanhoAgencia = 4;
     fpTamanhoCarteira = 3;
@@ -87,6 +90,12 @@ std::string TBancoSantander::codigoCedente7() const {
 std::string TBancoSantander::modalidade3() const {
     return numeroDoCedente("modalidade", Cedente().Modalidade(), 3,
                            "informe a modalidade da carteira (101, 102 ou 201)");
+}
+
+std::string TBancoSantander::codigoTransmissao(int tamanho) const {
+    return numeroDoCedente("código de transmissão", Cedente().CodigoTransmissao(), static_cast<std::size_t>(tamanho),
+                           "informe o código de transmissão do Santander para o CNAB " +
+                               std::string(tamanho == 20 ? "400 (20 dígitos)" : "240 (15 dígitos)"));
 }
 
 // "9", the beneficiary code, nosso número and its digit, the IOS "0" and the
@@ -120,6 +129,61 @@ std::string TBancoSantander::MontarCampoCodigoCedente(const TTitulo&) {
 // code; the title itself is not changed.
 std::string TBancoSantander::MontarCampoCarteira(const TTitulo& Titulo) {
     return carteiraPorExtenso(Titulo.Carteira());
+}
+
+// CNAB 240: the bank's kind codes, or one of those codes itself; any other
+// kind stops the remittance. CNAB 400: the bank's codes, or the value itself
+// when it fits the two positions.
+std::string TBancoSantander::ObterCodigoEspecieDoc(const TTitulo& T) {
+    const std::string_view especie = Aparar(T.EspecieDoc());
+    if (Layout() == c240) {
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> k240{{{"DM", "02"},
+                                                                                            {"DS", "04"},
+                                                                                            {"NP", "12"},
+                                                                                            {"NR", "13"},
+                                                                                            {"RC", "17"},
+                                                                                            {"AP", "20"},
+                                                                                            {"CH", "97"},
+                                                                                            {"ND", "98"}}};
+        for (const auto& [sigla, codigo] : k240) {
+            if (MesmoTextoSemCaixa(especie, sigla)) return std::string(codigo);
+            if (especie == codigo) return std::string(codigo);
+        }
+        throw EBoletoCampo("Espécie de documento informada incorretamente!");
+    }
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> k400{{{"DM", "01"},
+                                                                                        {"NP", "02"},
+                                                                                        {"NS", "03"},
+                                                                                        {"RC", "05"},
+                                                                                        {"DS", "06"},
+                                                                                        {"LC", "07"},
+                                                                                        {"BDP", "08"},
+                                                                                        {"BCC", "19"}}};
+    for (const auto& [sigla, codigo] : k400)
+        if (especie == sigla) return std::string(codigo);
+    if (especie.size() > 2)
+        throw EBoletoCampo("Espécie de documento \"" + std::string(especie) +
+                           "\" não cabe nas duas posições do CNAB 400 do Santander");
+    return PreencherEsquerda(especie, 2, ' ');
+}
+
+std::string TBancoSantander::ObterTipoSacado(const TTitulo& T) {
+    if (Layout() != c240) return TBancoClass::ObterTipoSacado(T);
+    switch (T.Sacado().Pessoa()) {
+        case pFisica:
+            return "1";
+        case pJuridica:
+            return "2";
+        default:
+            return "9";
+    }
+}
+
+std::span<const MovimentoRemessa> TBancoSantander::TabelaMovimentosRemessa() const {
+    return santander::movimentosRemessa();
+}
+std::span<const MovimentoLido> TBancoSantander::TabelaMovimentosLidos() const {
+    return santander::movimentosLidos();
 }
 
 }  // namespace boleto

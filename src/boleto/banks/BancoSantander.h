@@ -7,8 +7,8 @@
 namespace boleto {
 
 // Banco Santander (033): nosso número of 12 digits with a modulo-11 check
-// digit, the free field with the beneficiary code and the modality, and the
-// boxes printed on the boleto.
+// digit, the free field with the beneficiary code and the modality, and CNAB
+// 400 with one message record per message line.
 class TBancoSantander : public TBancoClass {
 public:
     explicit TBancoSantander(TBanco& AOwner);
@@ -18,12 +18,27 @@ public:
     std::string MontarCampoNossoNumero(const TTitulo& Titulo) override;
     std::string MontarCampoCodigoCedente(const TTitulo& Titulo) override;
     std::string MontarCampoCarteira(const TTitulo& Titulo) override;
+    std::string ObterCodigoEspecieDoc(const TTitulo& T) override;
+    std::string ObterTipoSacado(const TTitulo& T) override;
+
+    std::span<const MovimentoRemessa> TabelaMovimentosRemessa() const override;
+    std::span<const MovimentoLido> TabelaMovimentosLidos() const override;
+
+    void GerarRegistroHeader400(int NumeroRemessa, RemessaContexto& ARemessa) override;
+    void GerarRegistroTransacao400(const TTitulo& Titulo, RemessaContexto& aRemessa) override;
+    void GerarRegistroTrailler400(RemessaContexto& ARemessa) override;
 
 private:
-    // The beneficiary's codes as the bar code carries them; a code that is
-    // missing, not a number or too long raises naming it.
+    // The beneficiary's codes as the files and the bar code carry them; a
+    // code that is missing, not a number or too long raises naming it.
     std::string codigoCedente7() const;
     std::string modalidade3() const;
+    std::string codigoTransmissao(int tamanho) const;
+    // Agency, account and their digits with the sizes of the CNAB records.
+    struct ContaSantander {
+        std::string agencia, digitoAgencia, conta, digitoConta;
+    };
+    ContaSantander contaDosRegistros() const;
 };
 
 }  // namespace boleto

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <span>
+
+#include "boleto/TabelasBanco.h"
+
+// Santander's own code lists: movement codes of remittances. Kept as data so each row
+// can be checked against the bank's manual; the lookups are the engine's.
+namespace boleto::santander {
+
+std::span<const MovimentoRemessa> movimentosRemessa();
+std::span<const MovimentoLido> movimentosLidos();
+
+}  // namespace boleto::santander
