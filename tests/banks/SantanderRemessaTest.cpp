@@ -1,7 +1,8 @@
-// Santander remittances, CNAB 400: the fixture run against a golden file, the
-// key positions of every record asserted one by one, the file format
-// (lengths, Windows-1252, CR LF), and the edge cases of the layout, each
-// refused before anything is written where it cannot be sent.
+// Santander remittances, CNAB 400 and CNAB 240: the fixture run against golden
+// files, the key positions of every record asserted one by one, the file
+// format (lengths, Windows-1252, CR LF), continuous numbering of a CNAB 240
+// batch that mixes registrations and commands, and the edge cases of the
+// layout, each refused before anything is written where it cannot be sent.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,6 +39,15 @@ void conferirFormato(const Arquivo& a, std::size_t tamanho) {
 
 bool contem(const std::string& texto, const std::string& trecho) {
     return texto.find(trecho) != std::string::npos;
+}
+
+// The segment letters and movement codes of a CNAB 240 file's details, with
+// their sequence numbers.
+std::string segmentos(const Arquivo& a) {
+    std::string r;
+    for (std::size_t i = 2; i + 2 < a.linhas.size(); ++i)
+        r += campo(a.linhas[i], 9, 5) + campo(a.linhas[i], 14, 1) + campo(a.linhas[i], 16, 2) + " ";
+    return r;
 }
 
 // ---------------------------------------------------------------- CNAB 400
@@ -257,12 +267,381 @@ TEST(SantanderRemessa400, EspecieDoDocumento) {
     }
 }
 
+// ---------------------------------------------------------------- CNAB 240
+
+TEST(SantanderRemessa240, RodadaCompleta) {
+    Cenario c(c240);
+    preencherRodada(c);
+    const Arquivo a = gerar(c);
+    conferirFormato(a, 240);
+    conferirGolden(a.bytes, "remessa-240.rem");
+    // headers, P Q R S, P Q R S, P, P, P Q R S, trailers
+    ASSERT_EQ(a.linhas.size(), 18u);
+    EXPECT_EQ(segmentos(a),
+              "00001P01 00002Q01 00003R01 00004S01 00005P01 00006Q01 00007R01 00008S01 00009P02 00010P06 "
+              "00011P01 00012Q01 00013R01 00014S01 ")
+        << "uma só numeração no lote, seja qual for o número de segmentos de cada título";
+
+    const std::string& h = a.linhas[0];
+    EXPECT_EQ(campo(h, 1, 16), "03300000        ");
+    EXPECT_EQ(campo(h, 17, 16), "2011222333000181");
+    EXPECT_EQ(campo(h, 33, 15), kTransmissao240);
+    EXPECT_EQ(campo(h, 48, 25), std::string(25, ' '));
+    EXPECT_EQ(campo(h, 73, 60), "COBRANTEX COMERCIO LTDA       BANCO SANTANDER               ");
+    EXPECT_EQ(campo(h, 143, 24), "114122026      000007040");
+    EXPECT_EQ(campo(h, 167, 74), std::string(74, ' '));
+
+    const std::string& lote = a.linhas[1];
+    EXPECT_EQ(campo(lote, 1, 17), "03300011R01  030 ");
+    EXPECT_EQ(campo(lote, 18, 16), "2011222333000181");
+    EXPECT_EQ(campo(lote, 34, 40), std::string(20, ' ') + kTransmissao240 + "     ");
+    EXPECT_EQ(campo(lote, 74, 30), "COBRANTEX COMERCIO LTDA       ");
+    EXPECT_EQ(campo(lote, 104, 80), std::string(80, ' '));
+    EXPECT_EQ(campo(lote, 184, 16), "0000000714122026");
+
+    const std::string& p = a.linhas[2];
+    EXPECT_EQ(campo(p, 1, 17), "0330001300001P 01");
+    EXPECT_EQ(campo(p, 18, 27),
+              "31632"
+              "0130028625"
+              "0130028625"
+              "  ");
+    EXPECT_EQ(campo(p, 45, 13), "0000000012343");
+    EXPECT_EQ(campo(p, 58, 5), "111  ") << "simples, registrada, tradicional";
+    EXPECT_EQ(campo(p, 63, 15), "NF1234/01      ");
+    EXPECT_EQ(campo(p, 78, 23),
+              "15012027"
+              "000000000150075");
+    EXPECT_EQ(campo(p, 101, 17), "00000 02A14122026");
+    EXPECT_EQ(campo(p, 118, 24),
+              "1"
+              "16012027"
+              "000000000000050");
+    EXPECT_EQ(campo(p, 142, 24),
+              "1"
+              "10012027"
+              "000000000001500")
+        << "desconto com valor nunca vai com o código 0";
+    EXPECT_EQ(campo(p, 166, 30), std::string(15, '0') + "000000000000525");
+    EXPECT_EQ(campo(p, 196, 25), "NF1234-01                ");
+    EXPECT_EQ(campo(p, 221, 20),
+              "105"
+              "2"
+              "0"
+              "00"
+              "00" +
+                  std::string(11, ' '))
+        << "protesto em 5 dias corridos; \"00 NENHUMA INSTRUÇÃO\" é não baixar";
+
+    const std::string& q = a.linhas[3];
+    EXPECT_EQ(campo(q, 1, 18), "0330001300002Q 012");
+    EXPECT_EQ(campo(q, 19, 15), "012345678000195");
+    EXPECT_EQ(campo(q, 34, 40), "Padaria S\xE3o Jo\xE3o Ltda" + std::string(19, ' '));
+    EXPECT_EQ(campo(q, 74, 40),
+              "Rua das Ac\xE1"
+              "cias 120 Loja 2" +
+                  std::string(14, ' '));
+    EXPECT_EQ(campo(q, 114, 40), "Centro         29100000Vila Velha     ES");
+    EXPECT_EQ(campo(q, 154, 16), "1000012345678909") << "avalista pessoa física, CPF só com dígitos";
+    EXPECT_EQ(campo(q, 170, 40), "Jo\xE3o da Silva Avalista" + std::string(18, ' '));
+    EXPECT_EQ(campo(q, 210, 31), std::string(12, '0') + std::string(19, ' '));
+
+    const std::string& r = a.linhas[4];
+    EXPECT_EQ(campo(r, 1, 18), "0330001300003R 010");
+    EXPECT_EQ(campo(r, 19, 47), std::string(23, '0') + std::string(24, ' '));
+    EXPECT_EQ(campo(r, 66, 24),
+              "2"
+              "16012027"
+              "000000000000200");
+    EXPECT_EQ(campo(r, 100, 40), "N\xE3o receber ap\xF3s 30 dias" + std::string(16, ' '));
+    EXPECT_EQ(campo(r, 140, 40), "Referente ao pedido 4411" + std::string(16, ' '));
+    EXPECT_EQ(campo(r, 180, 61), std::string(61, ' '));
+
+    const std::string& s = a.linhas[5];
+    EXPECT_EQ(campo(s, 1, 18), "0330001300004S 012");
+    EXPECT_EQ(campo(s, 19, 40), "Obrigado pela prefer\xEAncia" + std::string(15, ' '));
+    EXPECT_EQ(campo(s, 59, 182), std::string(182, ' '));
+
+    const std::string& pMinimo = a.linhas[6];
+    EXPECT_EQ(campo(pMinimo, 45, 13), "0000000000027");
+    EXPECT_EQ(campo(pMinimo, 101, 50),
+              "00000 02N00000000"
+              "3"
+              "00000000" +
+                  std::string(15, '0') +
+                  "0"
+                  "00000000");
+    EXPECT_EQ(campo(pMinimo, 221, 7), "0002000") << "sem protesto; não baixar";
+    const std::string& qMinimo = a.linhas[7];
+    EXPECT_EQ(campo(qMinimo, 18, 16), "1000052998224725");
+    EXPECT_EQ(campo(qMinimo, 129, 8), "01310100");
+    EXPECT_EQ(campo(qMinimo, 154, 16), "0" + std::string(15, '0')) << "sem avalista";
+    EXPECT_EQ(campo(a.linhas[8], 66, 24), "2" + std::string(23, '0')) << "sem multa";
+    EXPECT_EQ(campo(a.linhas[9], 19, 200), std::string(200, ' ')) << "S em branco com duas linhas ou menos";
+
+    EXPECT_EQ(campo(a.linhas[10], 107, 3), "12N") << "baixa: NP, só o segmento P";
+    EXPECT_EQ(campo(a.linhas[11], 63, 15), "DUP-78         ");
+
+    const std::string& sMensagens = a.linhas[15];
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(campo(sMensagens, 19 + 40 * k, 40), "linha " + std::to_string(k + 3) + std::string(33, ' '));
+    EXPECT_EQ(campo(a.linhas[12], 118, 1), "3") << "sem juros";
+    EXPECT_EQ(campo(a.linhas[13], 18, 1), "9") << "sacado de outro tipo";
+
+    EXPECT_EQ(a.linhas[16], "03300015         000016" + std::string(217, ' '));
+    EXPECT_EQ(a.linhas[17], "03399999         000001000018" + std::string(211, ' '));
+}
+
+// The Part's own counts: three registrations have segments 1 to 12 and
+// trailers of 14 and 16; three write-offs have P 1 to 3 and 5 and 7.
+TEST(SantanderRemessa240, ContagensDoLote) {
+    for (const auto& [movimento, esperado, lote, arquivo] :
+         {std::tuple{toRemessaRegistrar, 12, "000014", "000016"}, std::tuple{toRemessaBaixar, 3, "000005", "000007"}}) {
+        Cenario c(c240);
+        for (const char* nn : {"1", "2", "3"})
+            c.titulo("101", nn, dia(2027, 1, 1), reais("1")).OcorrenciaOriginal().setTipo(movimento);
+        const Arquivo a = gerar(c);
+        ASSERT_EQ(a.linhas.size(), static_cast<std::size_t>(esperado + 4));
+        for (int i = 0; i < esperado; ++i)
+            EXPECT_EQ(campo(a.linhas[static_cast<std::size_t>(i + 2)], 9, 5), NumeroComZeros(i + 1, 5));
+        EXPECT_EQ(campo(a.linhas[a.linhas.size() - 2], 18, 6), lote);
+        EXPECT_EQ(campo(a.linhas.back(), 24, 6), arquivo);
+    }
+}
+
+// Commands numbered before, between and after registrations.
+TEST(SantanderRemessa240, LoteMisturadoNumeradoSemBuracos) {
+    Cenario c(c240);
+    const TTipoOcorrencia movimentos[] = {toRemessaBaixar,           toRemessaRegistrar, toRemessaProtestar,
+                                          toRemessaConcederDesconto, toRemessaRegistrar, toRemessaNaoProtestar};
+    int n = 0;
+    for (TTipoOcorrencia m : movimentos)
+        c.titulo("101", std::to_string(++n), dia(2027, 1, 1), reais("1")).OcorrenciaOriginal().setTipo(m);
+    const Arquivo a = gerar(c);
+    EXPECT_EQ(segmentos(a),
+              "00001P02 00002P01 00003Q01 00004R01 00005S01 00006P09 00007P10 00008P01 00009Q01 00010R01 "
+              "00011S01 00012P98 ");
+    EXPECT_EQ(campo(a.linhas[a.linhas.size() - 2], 18, 6), "000014");
+    EXPECT_EQ(campo(a.linhas.back(), 24, 6), "000016");
+}
+
+// The document kind: the bank's abbreviations, one of its codes as itself,
+// anything else stops the remittance with the bank's message.
+TEST(SantanderRemessa240, EspecieDoDocumento) {
+    for (const auto& [especie, codigo] : {std::pair{"DM", "02"},
+                                          {"dm", "02"},
+                                          {" DS ", "04"},
+                                          {"NP", "12"},
+                                          {"NR", "13"},
+                                          {"RC", "17"},
+                                          {"AP", "20"},
+                                          {"CH", "97"},
+                                          {"ND", "98"},
+                                          {"12", "12"},
+                                          {"97", "97"}}) {
+        Cenario c(c240);
+        c.titulo("101", "1", dia(2027, 1, 1), reais("1")).setEspecieDoc(especie);
+        EXPECT_EQ(campo(gerar(c).linhas[2], 107, 2), codigo) << especie;
+    }
+    for (const char* especie : {"DP", "01", "2", ""}) {
+        Cenario c(c240);
+        TTitulo& t = c.titulo("101", "1", dia(2027, 1, 1), reais("1"));
+        t.setEspecieDoc(especie);
+        t.setNumeroDocumento("NF-9");
+        EXPECT_EQ(recusa(c), "Título NF-9: Espécie de documento informada incorretamente!") << especie;
+    }
+}
+
+// Write-off code (224): the screen's "00 NENHUMA INSTRUÇÃO" (and "0" or
+// nothing) is "2", do not write off; the bank's codes go as typed; anything
+// else stops the remittance with the bank's message.
+TEST(SantanderRemessa240, CodigoDeBaixa) {
+    for (const auto& [instrucao, codigo] :
+         {std::pair{"", "2"}, {"0", "2"}, {"00", "2"}, {" 00 ", "2"}, {"1", "1"}, {"2", "2"}, {"3", "3"}}) {
+        Cenario c(c240);
+        c.titulo("101", "1", dia(2027, 1, 1), reais("1")).setInstrucao2(instrucao);
+        EXPECT_EQ(campo(gerar(c).linhas[2], 224, 1), codigo) << "\"" << instrucao << "\"";
+    }
+    for (const char* instrucao : {"02", "4", "9", "X"}) {
+        Cenario c(c240);
+        TTitulo& t = c.titulo("101", "1", dia(2027, 1, 1), reais("1"));
+        t.setInstrucao2(instrucao);
+        t.setNumeroDocumento("NF-8");
+        EXPECT_EQ(recusa(c), "Título NF-8: Código de Baixa/Devolução informado incorretamente!") << instrucao;
+    }
+    Cenario c(c240);
+    TTitulo& t = c.titulo("101", "1", dia(2027, 1, 1), reais("1"));
+    t.setInstrucao2("1");
+    t.setDataBaixa(dia(2027, 1, 31));
+    EXPECT_EQ(campo(gerar(c).linhas[2], 224, 4), "1030") << "30 dias do vencimento à baixa";
+    t.setDataBaixa(dia(2026, 12, 31));
+    EXPECT_TRUE(contem(recusa(c), "Dias para baixa")) << "baixa antes do vencimento";
+}
+
+// Protest code (221) and days: with a protest date and days, a code of the
+// bank is kept and any other becomes protest in calendar or working days.
+TEST(SantanderRemessa240, CodigoDeProtesto) {
+    struct Caso {
+        const char* instrucao1;
+        TTipoDiasIntrucao tipo;
+        int dias;
+        const char* esperado;  // positions 221-223
+    };
+    for (const Caso& caso :
+         {Caso{"00", diCorridos, 5, "105"}, Caso{"", diUteis, 5, "205"}, Caso{"34", diCorridos, 10, "110"},
+          Caso{"3", diCorridos, 5, "305"}, Caso{"9", diUteis, 5, "905"}, Caso{"1", diCorridos, 0, "000"},
+          Caso{"2", diUteis, 0, "000"}}) {
+        Cenario c(c240);
+        TTitulo& t = c.titulo("101", "1", dia(2027, 1, 1), reais("1"));
+        t.setInstrucao1(caso.instrucao1);
+        t.setTipoDiasProtesto(caso.tipo);
+        t.setDiasDeProtesto(caso.dias);
+        EXPECT_EQ(campo(gerar(c).linhas[2], 221, 3), caso.esperado) << caso.instrucao1 << " " << caso.dias;
+        EXPECT_EQ(t.Instrucao1(), caso.instrucao1) << "o título não é alterado";
+    }
+    Cenario c(c240);
+    c.titulo("101", "1", dia(2027, 1, 1), reais("1")).setDiasDeProtesto(120);
+    EXPECT_TRUE(contem(recusa(c), "DiasDeProtesto"));
+}
+
+// Discount (142-165): an amount always goes with a code that grants it.
+TEST(SantanderRemessa240, CodigoDeDesconto) {
+    struct Caso {
+        TTipoDesconto tipo;
+        const char* valor;
+        const char* esperado;  // positions 142-150
+    };
+    for (const Caso& caso :
+         {Caso{tdNaoConcederDesconto, "15", "110012027"}, Caso{tdValorFixoAteDataInformada, "15", "110012027"},
+          Caso{tdPercentualAteDataInformada, "2", "210012027"}, Caso{tdValorFixoAteDataInformada, "0", "000000000"},
+          Caso{tdNaoConcederDesconto, "0", "000000000"}}) {
+        Cenario c(c240);
+        TTitulo& t = c.titulo("101", "1", dia(2027, 1, 15), reais("100"));
+        t.setTipoDesconto(caso.tipo);
+        t.setValorDesconto(reais(caso.valor));
+        t.setDataDesconto(dia(2027, 1, 10));
+        EXPECT_EQ(campo(gerar(c).linhas[2], 142, 9), caso.esperado) << caso.tipo << " " << caso.valor;
+    }
+    Cenario c(c240);
+    TTitulo& t = c.titulo("101", "1", dia(2027, 1, 15), reais("100"));
+    t.setTipoDesconto(tdValorAntecipacaoDiaCorrido);
+    t.setValorDesconto(reais("1"));
+    EXPECT_TRUE(contem(recusa(c), "TipoDesconto"));
+}
+
+// Interest (118-141): code 2 sends the monthly rate with the bank's decimals.
+TEST(SantanderRemessa240, JurosDeMora) {
+    Cenario c(c240);
+    TTitulo& t = c.titulo("101", "1", dia(2027, 1, 15), reais("100"));
+    t.setValorMoraJuros(reais("2"));
+    t.setCodigoMora("2");
+    EXPECT_EQ(campo(gerar(c).linhas[2], 118, 24),
+              "2"
+              "00000000"
+              "000000000000200");
+    t.setCodigoMora("1");
+    t.setDataMoraJuros(dia(2027, 1, 16));
+    t.setValorMoraJuros(reais("0.0333"));
+    EXPECT_EQ(campo(gerar(c).linhas[2], 118, 24),
+              "1"
+              "16012027"
+              "000000000000003");
+}
+
+// A fine without its date goes with code 2 and zeros (the Part's example); a
+// fixed amount with code 1.
+TEST(SantanderRemessa240, Multa) {
+    Cenario c(c240);
+    TTitulo& t = c.titulo("101", "1", dia(2027, 1, 31), reais("100"));
+    t.setPercentualMulta(reais("10"));
+    EXPECT_EQ(campo(gerar(c).linhas[4], 66, 24),
+              "2"
+              "00000000"
+              "000000000001000");
+    t.setMultaValorFixo(true);
+    t.setDataMulta(dia(2027, 2, 1));
+    EXPECT_EQ(campo(gerar(c).linhas[4], 66, 24),
+              "1"
+              "01022027"
+              "000000000001000");
+}
+
+// Characteristic (58) from the beneficiary, registration form (59) and
+// document kind (60).
+TEST(SantanderRemessa240, CaracteristicaCadastramentoEDocumento) {
+    for (const auto& [carac, codigo] : {std::pair{tcSimples, "1"},
+                                        {tcVinculada, "5"},
+                                        {tcSimplesRapComReg, "5"},
+                                        {tcCaucionada, "3"},
+                                        {tcDescontada, "4"},
+                                        {tcCaucionadaRapComReg, "6"}}) {
+        Cenario c(c240);
+        c.boleto.Cedente().setCaracTitulo(carac);
+        c.titulo("101", "1", dia(2027, 1, 1), reais("1"));
+        EXPECT_EQ(campo(gerar(c).linhas[2], 58, 1), codigo) << carac;
+    }
+    for (TCaracTitulo carac : {tcVendor, tcDireta, tcDiretaEspecial}) {
+        Cenario c(c240);
+        c.boleto.Cedente().setCaracTitulo(carac);
+        c.titulo("101", "1", dia(2027, 1, 1), reais("1"));
+        EXPECT_TRUE(contem(recusa(c), "característica de cobrança")) << carac;
+    }
+    Cenario c(c240);
+    c.boleto.Cedente().setTipoCarteira(tctSimples);
+    c.boleto.Cedente().setTipoDocumento(2);
+    c.titulo("101", "1", dia(2027, 1, 1), reais("1"));
+    EXPECT_EQ(campo(gerar(c).linhas[2], 58, 3), "122");
+}
+
+// Agency, account and their digits fill fixed places: one that does not fit
+// stops the remittance instead of shifting or cutting it.
+TEST(SantanderRemessa240, AgenciaEContaQueNaoCabemSaoRecusadas) {
+    struct Caso {
+        const char* agencia;
+        const char* digitoAgencia;
+        const char* conta;
+        const char* digitoConta;
+        const char* trecho;
+    };
+    for (const Caso& caso :
+         {Caso{"3163", "21", "13002862", "5", "dígito da agência"},
+          Caso{"3163", "2", "13002862", "", "Dígito da conta"}, Caso{"3163", "2", "13002862", "5X", "dígito da conta"},
+          Caso{"3163", "2", "1234567890", "5", "Conta"}}) {
+        Cenario c(c240);
+        TCedente& ced = c.boleto.Cedente();
+        ced.setAgencia(caso.agencia);
+        ced.setAgenciaDigito(caso.digitoAgencia);
+        ced.setConta(caso.conta);
+        ced.setContaDigito(caso.digitoConta);
+        c.titulo("101", "1", dia(2027, 1, 1), reais("1"));
+        const std::string erro = recusa(c);
+        EXPECT_TRUE(contem(erro, caso.trecho)) << caso.agencia << "-" << caso.digitoAgencia << "/" << caso.conta << "-"
+                                               << caso.digitoConta << ": " << erro;
+    }
+    for (const char* transmissao : {"", "3163000074019490", "31630000740194A"}) {
+        Cenario c(c240);
+        c.boleto.Cedente().setCodigoTransmissao(transmissao);
+        c.titulo("101", "1", dia(2027, 1, 1), reais("1"));
+        EXPECT_TRUE(contem(recusa(c), "código de transmissão")) << transmissao;
+    }
+}
+
+// Four segments a title and five digits of sequence: 24,999 registrations
+// fill a batch; one more stops the remittance naming it.
+TEST(SantanderRemessa240, LoteAlemDoSequencialERecusado) {
+    Cenario c(c240);
+    for (int i = 1; i <= 25'000; ++i)
+        c.titulo("101", std::to_string(i), dia(2027, 1, 1), reais("1")).setNumeroDocumento("NF" + std::to_string(i));
+    EXPECT_TRUE(contem(recusa(c), "Título NF25000"));
+}
+
 // ---------------------------------------------------------------- both
 
-// Santander's records have no place for who issues the boleto: every choice of the collection screen
+// Santander's records have no place for who issues the boleto (positions
+// 61-62 of segment P are the bank's): every choice of the collection screen
 // gives the same file.
 TEST(SantanderRemessa, ResponsavelPelaEmissaoNaoMudaOArquivo) {
-    for (TLayoutRemessa layout : {c400}) {
+    for (TLayoutRemessa layout : {c400, c240}) {
         std::string primeiro;
         for (TResponEmissao resp : {tbCliEmite, tbBancoEmite, tbBancoReemite, tbBancoNaoReemite}) {
             Cenario c(layout);
@@ -277,7 +656,7 @@ TEST(SantanderRemessa, ResponsavelPelaEmissaoNaoMudaOArquivo) {
 
 // A remittance refused by one title writes no file at all.
 TEST(SantanderRemessa, RecusaNaoGravaArquivo) {
-    for (TLayoutRemessa layout : {c400}) {
+    for (TLayoutRemessa layout : {c400, c240}) {
         Cenario c(layout);
         preencherRodada(c);
         c.boleto.ListadeBoletos()[4].setEspecieDoc("DP-X");

@@ -69,11 +69,13 @@ std::string carteiraPorExtenso(const std::string& carteira) {
 }  // namespace
 
 TBancoSantander::TBancoSantander(TBanco& AOwner) : TBancoClass(AOwner) {
-    fpLeiautes = {.boleto = true, .remessa400 = true};
+    fpLeiautes = {.boleto = true, .remessa240 = true, .remessa400 = true};
     fpTamanhoMaximoNossoNum = 12;
     fpTamanhoAgencia = 4;
     fpTamanhoCarteira = 3;
     fpTamanhoConta = 11;
+    fpLayoutVersaoArquivo = 40;
+    fpLayoutVersaoLote = 30;
 }
 
 // The nosso número's digit over its twelve digits (leading zeros change
@@ -176,6 +178,24 @@ std::string TBancoSantander::ObterTipoSacado(const TTitulo& T) {
             return "2";
         default:
             return "9";
+    }
+}
+
+// A discount amount always goes with a code that grants it: the "no
+// discount" kind that titles start with becomes a fixed amount until the
+// date. Without an amount the code is "0". A kind the bank has no code for
+// stops the remittance instead of sending a percentage as an amount.
+std::string TBancoSantander::ObterCodigoDesconto(const TTitulo& T) {
+    if (T.ValorDesconto() <= Money{}) return "0";
+    switch (T.TipoDesconto()) {
+        case tdNaoConcederDesconto:
+        case tdValorFixoAteDataInformada:
+            return "1";
+        case tdPercentualAteDataInformada:
+            return "2";
+        default:
+            throw EBoletoCampo(
+                "TipoDesconto: o Santander só aceita desconto em valor fixo ou percentual até a data informada");
     }
 }
 

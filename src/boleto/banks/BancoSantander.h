@@ -7,8 +7,9 @@
 namespace boleto {
 
 // Banco Santander (033): nosso número of 12 digits with a modulo-11 check
-// digit, the free field with the beneficiary code and the modality, and CNAB
-// 400 with one message record per message line.
+// digit, the free field with the beneficiary code and the modality, CNAB 240
+// with segments P, Q, R and S for a registration (P alone for any other
+// command), and CNAB 400 with one message record per message line.
 class TBancoSantander : public TBancoClass {
 public:
     explicit TBancoSantander(TBanco& AOwner);
@@ -20,6 +21,7 @@ public:
     std::string MontarCampoCarteira(const TTitulo& Titulo) override;
     std::string ObterCodigoEspecieDoc(const TTitulo& T) override;
     std::string ObterTipoSacado(const TTitulo& T) override;
+    std::string ObterCodigoDesconto(const TTitulo& T) override;
 
     std::span<const MovimentoRemessa> TabelaMovimentosRemessa() const override;
     std::span<const MovimentoLido> TabelaMovimentosLidos() const override;
@@ -27,6 +29,9 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, RemessaContexto& ARemessa) override;
     void GerarRegistroTransacao400(const TTitulo& Titulo, RemessaContexto& aRemessa) override;
     void GerarRegistroTrailler400(RemessaContexto& ARemessa) override;
+    void GerarRegistroHeader240(int NumeroRemessa, RemessaContexto& ARemessa) override;
+    void GerarRegistroTransacao240(const TTitulo& Titulo, RemessaContexto& aRemessa) override;
+    void GerarRegistroTrailler240(RemessaContexto& ARemessa) override;
 
 private:
     // The beneficiary's codes as the files and the bar code carry them; a
@@ -39,6 +44,11 @@ private:
         std::string agencia, digitoAgencia, conta, digitoConta;
     };
     ContaSantander contaDosRegistros() const;
+
+    void gerarSegmentoP(const TTitulo& T, const std::string& movimento, RemessaContexto& aRemessa);
+    void gerarSegmentoQ(const TTitulo& T, const std::string& movimento, RemessaContexto& aRemessa);
+    void gerarSegmentoR(const TTitulo& T, const std::string& movimento, RemessaContexto& aRemessa);
+    void gerarSegmentoS(const TTitulo& T, const std::string& movimento, RemessaContexto& aRemessa);
 };
 
 }  // namespace boleto

@@ -1,5 +1,8 @@
-// Santander remittance records: CNAB 400 header, detail with one message
-// record "2" per message line, and trailer with the total of the titles.
+// Santander remittance records: CNAB 240 headers, segments P, Q, R and S and
+// trailers; CNAB 400 header, detail with one message record "2" per message
+// line, and trailer with the total of the titles.
+#include <initializer_list>
+
 #include "boleto/EBoleto.h"
 #include "boleto/TBoleto.h"
 #include "boleto/TTitulo.h"
@@ -27,6 +30,63 @@ std::string ultimosDigitos(std::string_view campo, std::string_view valor, std::
         throw EBoletoCampo("Campo " + std::string(campo) + ": o Santander recebe só " + std::to_string(tamanho) +
                            " dígitos e \"" + std::string(valor) + "\" não cabe neles");
     return PreencherEsquerda(digitos.substr(corte), static_cast<int>(tamanho), '0');
+}
+
+std::string endereco(const TSacado& s) {
+    return s.Logradouro() + " " + s.Numero() + " " + s.Complemento();
+}
+
+bool ehUmDe(std::string_view valor, std::initializer_list<std::string_view> codigos) {
+    for (std::string_view c : codigos)
+        if (valor == c) return true;
+    return false;
+}
+
+// An instruction code and its day count.
+struct Instrucao {
+    std::string codigo;
+    int dias = 0;
+};
+
+// CNAB 240 protest (position 221): a protest date with days keeps a code of
+// the bank ("0", "1", "2", "3", "9") and turns any other into protest in
+// calendar or working days; without one, "0" and no days.
+Instrucao protesto240(const TTitulo& T) {
+    if (T.DataProtesto().isNull() || T.DiasDeProtesto() <= 0) return {"0", 0};
+    std::string codigo(Aparar(T.Instrucao1()));
+    if (!ehUmDe(codigo, {"0", "1", "2", "3", "9"})) codigo = T.TipoDiasProtesto() == diUteis ? "2" : "1";
+    return {codigo, T.DiasDeProtesto()};
+}
+
+// CNAB 240 write-off (position 224): "1", "2" or "3"; no instruction
+// (empty, or "00 NENHUMA INSTRUÇÃO" from the collection screen) is "2", do
+// not write off. The days count from the due date to the write-off date.
+Instrucao baixa240(const TTitulo& T) {
+    std::string codigo(Aparar(T.Instrucao2()));
+    if (codigo.empty() || codigo == "0" || codigo == "00") codigo = "2";
+    if (!ehUmDe(codigo, {"1", "2", "3"})) throw EBoletoCampo("Código de Baixa/Devolução informado incorretamente!");
+    return {codigo, T.DataBaixa().isNull() ? 0 : T.Vencimento().daysTo(T.DataBaixa())};
+}
+
+// Characteristic of the collection (position 58), from the beneficiary.
+std::string caracteristica(TCaracTitulo carac) {
+    switch (carac) {
+        case tcSimples:
+            return "1";
+        case tcVinculada:
+        case tcSimplesRapComReg:
+            return "5";
+        case tcCaucionada:
+            return "3";
+        case tcDescontada:
+            return "4";
+        case tcCaucionadaRapComReg:
+            return "6";
+        default:
+            throw EBoleto(
+                "Santander: a característica de cobrança do cedente (vendor ou direta) não tem código no CNAB 240; "
+                "use simples, vinculada, caucionada ou descontada.");
+    }
 }
 
 // CNAB 400 protest: a protest date after the due date sends instruction "06"
@@ -77,6 +137,172 @@ TBancoSantander::ContaSantander TBancoSantander::contaDosRegistros() const {
     const TCedente& c = Cedente();
     return {ultimosDigitos("Agencia", c.Agencia(), 4), umDigito("dígito da agência", c.AgenciaDigito()),
             ultimosDigitos("Conta", c.Conta(), 9), umDigito("dígito da conta", c.ContaDigito())};
+}
+
+// ---------------------------------------------------------------- CNAB 240
+
+void TBancoSantander::GerarRegistroHeader240(int NumeroRemessa, RemessaContexto& ARemessa) {
+    const TCedente& c = Cedente();
+    const Date hoje = Boleto().Relogio().today();
+    const std::string inscricao = ObterTipoInscricaoCedente();
+    const std::string documento = SomenteNumeros(c.CNPJCPF());
+    const std::string transmissao = codigoTransmissao(15);
+
+    Registro arquivo(240);
+    arquivo.numero(1, 3, fpNumero, "Banco.Numero")
+        .fixo(4, "00000")
+        .texto(17, 1, inscricao)
+        .digitos(18, 15, documento, "Cedente.CNPJCPF")
+        .textoDireita(33, 15, transmissao)
+        .texto(73, 30, c.Nome())
+        .texto(103, 30, "BANCO SANTANDER")
+        .fixo(143, "1")
+        .data(144, hoje, "ddmmyyyy")
+        .numero(158, 6, NumeroRemessa, "NumeroRemessa")
+        .numero(164, 3, fpLayoutVersaoArquivo, "LayoutVersaoArquivo")
+        .maiusculas();
+    ARemessa.Adicionar(std::move(arquivo));
+
+    Registro lote(240);
+    lote.numero(1, 3, fpNumero, "Banco.Numero")
+        .fixo(4, "00011R01")
+        .numero(14, 3, fpLayoutVersaoLote, "LayoutVersaoLote")
+        .texto(18, 1, inscricao)
+        .digitos(19, 15, documento, "Cedente.CNPJCPF")
+        .textoDireita(54, 15, transmissao)
+        .texto(74, 30, c.Nome())
+        .numero(184, 8, NumeroRemessa, "NumeroRemessa")
+        .data(192, hoje, "ddmmyyyy")
+        .maiusculas();
+    ARemessa.Adicionar(std::move(lote));
+}
+
+// P for every title; Q, R and S only for a registration. The segments of the
+// batch are numbered in one sequence whatever each title writes.
+void TBancoSantander::GerarRegistroTransacao240(const TTitulo& Titulo, RemessaContexto& aRemessa) {
+    const std::string movimento = TipoOcorrenciaToCodRemessa(Titulo.OcorrenciaOriginal().Tipo());
+    gerarSegmentoP(Titulo, movimento, aRemessa);
+    if (movimento == "01") {
+        gerarSegmentoQ(Titulo, movimento, aRemessa);
+        gerarSegmentoR(Titulo, movimento, aRemessa);
+        gerarSegmentoS(Titulo, movimento, aRemessa);
+    }
+    ContarTitulo240(Titulo, aRemessa);
+}
+
+void TBancoSantander::gerarSegmentoP(const TTitulo& T, const std::string& movimento, RemessaContexto& aRemessa) {
+    const TCedente& c = Cedente();
+    const ContaSantander conta = contaDosRegistros();
+    const bool comJuros = T.ValorMoraJuros() > Money{};
+    const std::string codigoJuros = comJuros ? (T.CodigoMora().empty() ? "1" : T.CodigoMora()) : "3";
+    const std::string valorJuros = codigoJuros == "2" ? ObterValorMoraJurosRemessa(15, T) : "";
+    const Instrucao protesto = protesto240(T);
+    const Instrucao baixa = baixa240(T);
+
+    Registro p = Segmento240('P', movimento);
+    p.digitos(18, 4, conta.agencia, "Agencia")
+        .digitos(22, 1, conta.digitoAgencia, "AgenciaDigito")
+        .digitos(23, 9, conta.conta, "Conta")
+        .digitos(32, 1, conta.digitoConta, "ContaDigito")
+        .digitos(33, 9, conta.conta, "Conta")
+        .digitos(42, 1, conta.digitoConta, "ContaDigito")
+        .digitos(45, 12, T.NossoNumero(), "NossoNumero")
+        .digitos(57, 1, CalcularDigitoVerificador(T), "Dígito do nosso número")
+        .fixo(58, caracteristica(c.CaracTitulo()))
+        .fixo(59, c.TipoCarteira() == tctRegistrada ? "1" : "2")
+        .fixo(60, c.TipoDocumento() == 2 ? "2" : "1")
+        .texto(63, 15, T.NumeroDocumento())
+        .data(78, T.Vencimento(), "ddmmyyyy")
+        .valor(86, 15, T.ValorDocumento(), "ValorDocumento")
+        .fixo(101, "00000")
+        .digitos(107, 2, ObterCodigoEspecieDoc(T), "EspecieDoc")
+        .texto(109, 1, ObterCodigoAceite(T))
+        .data(110, T.DataDocumento(), "ddmmyyyy")
+        .digitos(118, 1, codigoJuros, "CodigoMora")
+        .data(119, comJuros ? T.DataMoraJuros() : Date{}, "ddmmyyyy");
+    if (valorJuros.empty())
+        p.valor(127, 15, T.ValorMoraJuros(), "ValorMoraJuros");
+    else
+        p.digitos(127, 15, valorJuros, "ValorMoraJuros");
+    p.digitos(142, 1, ObterCodigoDesconto(T), "TipoDesconto")
+        .digitos(143, 8, ObterDataDesconto(T, "ddmmyyyy"), "DataDesconto")
+        .valor(151, 15, T.ValorDesconto(), "ValorDesconto")
+        .valor(166, 15, T.ValorIOF(), "ValorIOF")
+        .valor(181, 15, T.ValorAbatimento(), "ValorAbatimento")
+        .texto(196, 25, T.SeuNumero())
+        .digitos(221, 1, protesto.codigo, "Instrucao1")
+        .numero(222, 2, protesto.dias, "DiasDeProtesto")
+        .digitos(224, 1, baixa.codigo, "Instrucao2")
+        .fixo(225, "0")
+        .numero(226, 2, baixa.dias, "Dias para baixa")
+        .fixo(228, "00");
+    AdicionarSegmento240(std::move(p), aRemessa);
+}
+
+void TBancoSantander::gerarSegmentoQ(const TTitulo& T, const std::string& movimento, RemessaContexto& aRemessa) {
+    const TSacado& s = T.Sacado();
+    const TSacadoAvalista& a = s.SacadoAvalista();
+    const std::string documentoAvalista = SomenteNumeros(a.CNPJCPF());
+    const std::string cep = SomenteNumeros(s.CEP());
+
+    Registro q = Segmento240('Q', movimento);
+    q.texto(18, 1, ObterTipoSacado(T))
+        .digitos(19, 15, SomenteNumeros(s.CNPJCPF()), "Sacado.CNPJCPF")
+        .texto(34, 40, Aparar(s.NomeSacado()))
+        .texto(74, 40, endereco(s))
+        .texto(114, 15, Aparar(s.Bairro()))
+        .digitos(129, 8, cep, "Sacado.CEP")
+        .texto(137, 15, Aparar(s.Cidade()))
+        .texto(152, 2, s.UF())
+        .texto(154, 1, documentoAvalista.empty() ? "0" : ObterTipoSacadoAvalista(T))
+        .digitos(155, 15, documentoAvalista, "SacadoAvalista.CNPJCPF")
+        .texto(170, 40, a.NomeAvalista())
+        .fixo(210, "000000000000");
+    AdicionarSegmento240(std::move(q), aRemessa);
+}
+
+void TBancoSantander::gerarSegmentoR(const TTitulo& T, const std::string& movimento, RemessaContexto& aRemessa) {
+    const bool comMulta = T.PercentualMulta() > Money{};
+    const TStringList& m = T.Mensagem();
+    const auto linha = [&m](std::size_t i) { return i < m.size() ? m[i] : std::string(); };
+
+    Registro r = Segmento240('R', movimento);
+    r.fixo(18, "0")
+        .numero(19, 23, 0, "Desconto 2")
+        .fixo(66, comMulta && T.MultaValorFixo() ? "1" : "2")
+        .data(67, comMulta ? T.DataMulta() : Date{}, "ddmmyyyy")
+        .valor(75, 15, comMulta ? T.PercentualMulta() : Money{}, "PercentualMulta")
+        .texto(100, 40, linha(0))
+        .texto(140, 40, linha(1));
+    AdicionarSegmento240(std::move(r), aRemessa);
+}
+
+// Message lines 3 to 7, forty positions each.
+void TBancoSantander::gerarSegmentoS(const TTitulo& T, const std::string& movimento, RemessaContexto& aRemessa) {
+    const TStringList& m = T.Mensagem();
+    Registro s = Segmento240('S', movimento);
+    s.fixo(18, "2");
+    for (std::size_t i = 2; i < 7 && i < m.size(); ++i) s.texto(19 + 40 * static_cast<int>(i - 2), 40, m[i]);
+    AdicionarSegmento240(std::move(s), aRemessa);
+}
+
+// The batch trailer counts the batch's records with its header and trailer;
+// the file trailer counts every record of the file.
+void TBancoSantander::GerarRegistroTrailler240(RemessaContexto& ARemessa) {
+    Registro lote(240);
+    lote.numero(1, 3, fpNumero, "Banco.Numero")
+        .fixo(4, "00015")
+        .numero(18, 6, ARemessa.QtdRegsLote + 2, "Registros do lote");
+    Registro arquivo(240);
+    arquivo.numero(1, 3, fpNumero, "Banco.Numero")
+        .fixo(4, "99999")
+        .fixo(18, "000001")
+        .numero(24, 6, ARemessa.QtdRegsLote + 4, "Registros do arquivo");
+    ARemessa.QtdRegsLote = 0;
+    ARemessa.QtdRegsCobranca = 0;
+    ARemessa.VlrRegsCobranca = Money{};
+    ARemessa.Adicionar(std::move(lote));
+    ARemessa.Adicionar(std::move(arquivo));
 }
 
 // ---------------------------------------------------------------- CNAB 400
