@@ -199,6 +199,19 @@ std::string TBancoSantander::ObterCodigoDesconto(const TTitulo& T) {
     }
 }
 
+std::string TBancoSantander::CodMotivoRejeicaoToDescricao(TTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    if (Layout() != c400) return TBancoClass::CodMotivoRejeicaoToDescricao(TipoOcorrencia, CodMotivo);
+    for (const Motivo& m : santander::motivos400())
+        if (m.codigo == CodMotivo) return std::string(m.descricao);
+    return NumeroComZeros(CodMotivo, 3) + " - Outros Motivos";
+}
+
+std::span<const OcorrenciaRetorno> TBancoSantander::TabelaOcorrencias() const {
+    return santander::ocorrenciasRetorno();
+}
+std::span<const MotivosDoTipo> TBancoSantander::TabelaMotivos() const {
+    return santander::motivos240();
+}
 std::span<const MovimentoRemessa> TBancoSantander::TabelaMovimentosRemessa() const {
     return santander::movimentosRemessa();
 }

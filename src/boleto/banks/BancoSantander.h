@@ -9,7 +9,8 @@ namespace boleto {
 // Banco Santander (033): nosso número of 12 digits with a modulo-11 check
 // digit, the free field with the beneficiary code and the modality, CNAB 240
 // with segments P, Q, R and S for a registration (P alone for any other
-// command), and CNAB 400 with one message record per message line.
+// command), CNAB 400 with one message record per message line, and the bank's
+// occurrence and reason tables (BancoSantanderTabelas.h).
 class TBancoSantander : public TBancoClass {
 public:
     explicit TBancoSantander(TBanco& AOwner);
@@ -23,6 +24,13 @@ public:
     std::string ObterTipoSacado(const TTitulo& T) override;
     std::string ObterCodigoDesconto(const TTitulo& T) override;
 
+    // The reasons of a CNAB 400 return come from one table whatever the
+    // occurrence, with three-digit codes; CNAB 240 uses the tables by type.
+    std::string CodMotivoRejeicaoToDescricao(TTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    using TBancoClass::CodMotivoRejeicaoToDescricao;
+
+    std::span<const OcorrenciaRetorno> TabelaOcorrencias() const override;
+    std::span<const MotivosDoTipo> TabelaMotivos() const override;
     std::span<const MovimentoRemessa> TabelaMovimentosRemessa() const override;
     std::span<const MovimentoLido> TabelaMovimentosLidos() const override;
 
