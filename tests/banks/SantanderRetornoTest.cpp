@@ -1,9 +1,16 @@
-// Santander code tables: occurrences by layout, reasons, remittance movements.
+// Santander returns: hand-made CNAB 240 and 400 files for the occurrences and
+// reasons the real ones lack, the real files of the bank read through the
+// engine, damaged copies refused with their line, and the code tables.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <sstream>
 
+#include "BancoReal.h"
 #include "SantanderCenario.h"
+#include "boleto/ArquivoRetorno.h"
+#include "boleto/LeitorRetorno.h"
 #include "boleto/Texto.h"
 
 using namespace boleto;
@@ -11,10 +18,449 @@ using namespace santander_teste;
 
 namespace {
 
+void lerBytes(Cenario& c, const std::string& bytes) {
+    std::istringstream entrada(bytes);
+    c.boleto.LerRetorno(&entrada);
+}
+
+std::string mensagemDoErro(Cenario& c, const std::string& bytes) {
+    try {
+        lerBytes(c, bytes);
+    } catch (const EBoleto& e) {
+        return e.what();
+    }
+    return "(aceito)";
+}
+
+std::vector<std::string> linhasDe(const std::string& bytes) {
+    std::vector<std::string> linhas;
+    std::size_t inicio = 0;
+    while (inicio < bytes.size()) {
+        std::size_t fim = bytes.find('\n', inicio);
+        if (fim == std::string::npos) fim = bytes.size();
+        std::string l = bytes.substr(inicio, fim - inicio);
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        if (!l.empty()) linhas.push_back(l);
+        inicio = fim + 1;
+    }
+    return linhas;
+}
+
+std::string juntarLinhas(const std::vector<std::string>& linhas) {
+    std::string s;
+    for (const auto& l : linhas) s += l + "\r\n";
+    return s;
+}
+
+std::string real(const std::string& nome) {
+    return (banco_teste::pastaArquivosReais() / nome).string();
+}
+
 bool liquidacao(TTipoOcorrencia tipo) {
     return tipo == toRetornoLiquidado || tipo == toRetornoLiquidadoPorConta ||
            tipo == toRetornoLiquidadoSaldoRestante || tipo == toRetornoLiquidadoAposBaixaOuNaoRegistro ||
            tipo == toRetornoLiquidadoEmCartorio;
+}
+
+struct Esperado {
+    const char* codigo;
+    TTipoOcorrencia tipo;
+    const char* descricao;
+    std::vector<std::string> motivos;
+    std::vector<std::string> textos;
+};
+
+void conferirOcorrencias(const TListadeBoletos& lista, const std::vector<Esperado>& esperados) {
+    ASSERT_EQ(lista.Count(), static_cast<int>(esperados.size()));
+    for (int i = 0; i < lista.Count(); ++i) {
+        const TTitulo& t = lista[i];
+        const Esperado& e = esperados[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(t.NumeroDocumento());
+        EXPECT_EQ(t.OcorrenciaOriginal().CodigoBanco(), e.codigo);
+        EXPECT_EQ(t.OcorrenciaOriginal().Tipo(), e.tipo);
+        EXPECT_EQ(t.OcorrenciaOriginal().Descricao(), e.descricao);
+        EXPECT_EQ(t.MotivoRejeicaoComando(), e.motivos);
+        EXPECT_EQ(t.DescricaoMotivoRejeicaoComando(), e.textos);
+    }
+}
+
+// ---------------------------------------------------------------- own CNAB 240
+
+TEST(SantanderRetorno240, OcorrenciasMotivosEValores) {
+    Cenario c;
+    c.boleto.setNomeArqRetorno(dados("retorno-240.ret"));
+    c.boleto.LerRetorno();
+    EXPECT_EQ(c.boleto.LayoutRemessa(), c240);
+    EXPECT_EQ(c.boleto.NumeroArquivo(), 43);
+    EXPECT_EQ(c.boleto.DataArquivo(), dia(2026, 12, 15));
+    conferirOcorrencias(
+        c.boleto.ListadeBoletos(),
+        {
+            {"02", toRetornoRegistroConfirmado, "02-Entrada Tít.Confirmada", {}, {}},
+            {"03",
+             toRetornoRegistroRecusado,
+             "03-Entrada Tít.Rejeitada",
+             {"08", "48"},
+             {"Nosso numero invalido", "CEP invalido"}},
+            {"06", toRetornoLiquidado, "06-Liquidação", {"04"}, {"04-Compensação eletrônica"}},
+            {"07", toRetornoLiquidadoPorConta, "07-Liquidação por Conta", {"03"}, {"03-No próprio banco"}},
+            {"08", toRetornoLiquidadoSaldoRestante, "08-Liquidação por Saldo", {"02"}, {"02-Por conta"}},
+            {"17",
+             toRetornoLiquidadoAposBaixaOuNaoRegistro,
+             "17-Liq. Após Baixa/Liq.Tít. não Registrado",
+             {"05"},
+             {"05-Compensação convencional"}},
+            {"09", toRetornoBaixaAutomatica, "09-Baixa Automática", {"10"}, {"10 - Outros Motivos"}},
+            {"51", toRetornoTituloDDAReconhecidoPagador, "51-Título DDA Reconhecido Pelo Sacado", {}, {}},
+            {"24", toRetornoRetiradoDeCartorio, "24-Retirada de Cartório/Manutenção em Carteira", {}, {}},
+            {"99", toRetornoOutrasOcorrencias, "99 - Ocorrência não catalogada", {}, {}},
+            {"26",
+             toRetornoInstrucaoRejeitada,
+             "26-Instrução Rejeitada",
+             {"37", "99"},
+             {"Codigo para protesto invalido", "99 - Outros Motivos"}},
+        });
+
+    const TListadeBoletos& lista = c.boleto.ListadeBoletos();
+    const TTitulo& entrada = lista[0];
+    EXPECT_EQ(entrada.NossoNumero(), "0000000020010") << "número e dígito, como o arquivo traz";
+    EXPECT_EQ(entrada.Carteira(), "5");
+    EXPECT_EQ(entrada.NumeroDocumento(), "NF-2001");
+    EXPECT_EQ(entrada.SeuNumero(), "NF2001-01" + std::string(16, ' '));
+    EXPECT_EQ(entrada.Vencimento(), dia(2027, 1, 10));
+    EXPECT_EQ(entrada.ValorDocumento(), reais("1500.75"));
+    EXPECT_EQ(entrada.ValorDespesaCobranca(), reais("2.61"));
+    EXPECT_EQ(entrada.Sacado().Pessoa(), pJuridica);
+    EXPECT_EQ(entrada.Sacado().CNPJCPF(), "012345678000195");
+    EXPECT_EQ(entrada.Sacado().NomeSacado(), "PADARIA SAO JOAO LTDA");
+    EXPECT_TRUE(entrada.DataCredito().isNull());
+    EXPECT_EQ(lista[1].Sacado().Pessoa(), pFisica);
+    EXPECT_EQ(lista[1].Sacado().CNPJCPF(), "52998224725");
+
+    // Settled with interest: the amount paid is ValorPago, and the title's
+    // value becomes the larger of the two.
+    const TTitulo& pago = lista[2];
+    EXPECT_EQ(pago.ValorPago(), reais("1501.25"));
+    EXPECT_EQ(pago.ValorRecebido(), reais("1501.25"));
+    EXPECT_EQ(pago.ValorDocumento(), reais("1501.25"));
+    EXPECT_EQ(pago.ValorMoraJuros(), reais("0.50"));
+    EXPECT_EQ(pago.DataOcorrencia(), dia(2026, 12, 15));
+    EXPECT_EQ(pago.DataCredito(), dia(2026, 12, 16));
+    // Paid in part: the title keeps its value.
+    EXPECT_EQ(lista[4].ValorDocumento(), reais("200"));
+    EXPECT_EQ(lista[4].ValorPago(), reais("80"));
+
+    EXPECT_FALSE(lista[9].OcorrenciaOriginal().Catalogada());
+    EXPECT_EQ(lista[9].OcorrenciaOriginal().CodigoBanco(), "99") << "nunca \"02\"";
+    for (int i : {2, 3, 4, 5}) EXPECT_TRUE(liquidacao(lista[i].OcorrenciaOriginal().Tipo())) << i;
+}
+
+// ---------------------------------------------------------------- own CNAB 400
+
+TEST(SantanderRetorno400, OcorrenciasMotivosEValores) {
+    Cenario c;
+    c.boleto.setNomeArqRetorno(dados("retorno-400.ret"));
+    c.boleto.LerRetorno();
+    EXPECT_EQ(c.boleto.LayoutRemessa(), c400);
+    EXPECT_EQ(c.boleto.NumeroArquivo(), 43);
+    EXPECT_EQ(c.boleto.DataArquivo(), dia(2026, 12, 15));
+    EXPECT_EQ(c.boleto.DataCreditoLanc(), dia(2026, 12, 15));
+    conferirOcorrencias(
+        c.boleto.ListadeBoletos(),
+        {
+            {"02", toRetornoRegistroConfirmado, "02-Entrada Tít.Confirmada", {}, {}},
+            {"03",
+             toRetornoRegistroRecusado,
+             "03-Entrada Tít.Rejeitada",
+             {"017", "048"},
+             {"017-CODIGO DA AGENCIA COBRADORA NAO NUMERICA", "048-CARNE COM PARCELAS COM ERRO"}},
+            {"06", toRetornoLiquidado, "06-Liquidação", {}, {}},
+            {"17", toRetornoLiquidadoEmCartorio, "17-Liquidado em Cartório", {}, {}},
+            {"51", toRetornoOutrasOcorrencias, "51 - Ocorrência não catalogada", {}, {}},
+            {"35", toRetornoTituloDDAReconhecidoPagador, "35-Título DDA Reconhecido Pelo Sacado", {}, {}},
+            {"03",
+             toRetornoRegistroRecusado,
+             "03-Entrada Tít.Rejeitada",
+             {"300", "01A"},
+             {"300 - Outros Motivos", "Motivo inválido"}},
+            {"24", toRetornoCustasCartorio, "24-Custas de Cartório", {}, {}},
+        });
+
+    const TListadeBoletos& lista = c.boleto.ListadeBoletos();
+    const TTitulo& entrada = lista[0];
+    EXPECT_EQ(entrada.NossoNumero(), "000000003001") << "sete dígitos, sem o dígito, completados a 12";
+    EXPECT_EQ(entrada.Carteira(), "5");
+    EXPECT_EQ(entrada.NumeroDocumento(), "NF-3001");
+    EXPECT_EQ(entrada.SeuNumero(), "NF3001-01" + std::string(16, ' '));
+    EXPECT_EQ(entrada.DataOcorrencia(), dia(2026, 12, 15));
+    EXPECT_EQ(entrada.Vencimento(), dia(2027, 1, 10));
+    EXPECT_EQ(entrada.ValorDocumento(), reais("1500.75"));
+    EXPECT_EQ(entrada.ValorDespesaCobranca(), reais("2.61"));
+    EXPECT_EQ(entrada.EspecieDoc(), "DM");
+    EXPECT_EQ(entrada.Aceite(), atNao);
+    EXPECT_EQ(entrada.Sacado().NomeSacado(), "PADARIA SAO JOAO LTDA");
+    EXPECT_EQ(lista[1].Aceite(), atSim);
+    EXPECT_EQ(lista[1].EspecieDoc(), "NP");
+
+    // The Part's example: interest of 1,50 and 0,50 read as 2,00.
+    const TTitulo& pago = lista[2];
+    EXPECT_EQ(pago.ValorMoraJuros(), reais("2"));
+    EXPECT_EQ(pago.ValorRecebido(), reais("1500.75"));
+    EXPECT_EQ(pago.ValorDespesaCobranca(), reais("2.50"));
+    EXPECT_EQ(pago.DataCredito(), dia(2026, 12, 16));
+    EXPECT_EQ(lista[3].Carteira(), "4");
+    EXPECT_EQ(lista[3].EspecieDoc(), "DS");
+    EXPECT_EQ(lista[3].ValorOutrasDespesas(), reais("15"));
+    const char* especies[] = {"DM", "NP", "DM", "DS", "LS", "BDP", "BCC", "DM"};
+    for (int i = 0; i < lista.Count(); ++i) EXPECT_EQ(lista[i].EspecieDoc(), especies[i]) << i;
+}
+
+// ---------------------------------------------------------------- beneficiary
+
+TEST(SantanderRetorno, ConfereOCedenteSemLeCedente) {
+    for (const char* arquivo : {"retorno-240.ret", "retorno-400.ret"}) {
+        SCOPED_TRACE(arquivo);
+        const std::string bytes = lerArquivo(dados(arquivo));
+        Cenario certo;
+        EXPECT_EQ(mensagemDoErro(certo, bytes), "(aceito)");
+        EXPECT_EQ(certo.boleto.Cedente().CodigoCedente(), "7401949") << "sem LeCedenteRetorno o cedente fica";
+
+        Cenario conta;
+        conta.boleto.Cedente().setConta("13002863");
+        EXPECT_NE(mensagemDoErro(conta, bytes).find("não correspondem aos dados do Cedente"), std::string::npos);
+        Cenario documento;
+        documento.boleto.Cedente().setCNPJCPF("11444777000161");
+        EXPECT_NE(mensagemDoErro(documento, bytes).find("não corresponde aos dados do Cedente"), std::string::npos);
+        EXPECT_EQ(documento.boleto.ListadeBoletos().Count(), 0);
+
+        Cenario adota;
+        adota.boleto.Cedente().setConta("99999");
+        adota.boleto.setLeCedenteRetorno(true);
+        EXPECT_EQ(mensagemDoErro(adota, bytes), "(aceito)");
+        EXPECT_EQ(adota.boleto.Cedente().Conta(), "00013002862");
+        EXPECT_EQ(adota.boleto.Cedente().ContaDigito(), "5");
+        EXPECT_EQ(adota.boleto.Cedente().Agencia(), "3163");
+    }
+}
+
+// Bank number 353 (Banco Santander Brasil) in a CNAB 400 header is read by
+// this layout; another bank's header is refused by name.
+TEST(SantanderRetorno, CabecalhoDoBanco353EDeOutroBanco) {
+    std::string bytes = lerArquivo(dados("retorno-400.ret"));
+    bytes.replace(76, 3, "353");
+    Cenario semLer;
+    EXPECT_EQ(mensagemDoErro(semLer, bytes), "Arquivo de retorno de banco diferente do Cedente");
+    Cenario c;
+    c.boleto.setLeCedenteRetorno(true);
+    EXPECT_EQ(mensagemDoErro(c, bytes), "(aceito)");
+    EXPECT_EQ(c.boleto.Banco().TipoCobranca(), cobSantander);
+    EXPECT_EQ(c.boleto.ListadeBoletos().Count(), 8);
+
+    // Given straight to the Santander readers, a header of bank 237 is refused.
+    for (const auto& [arquivo, posicao, mensagem] :
+         {std::tuple{"retorno-400.ret", 76, "SANT.RETnão é um arquivo de retorno do Santander"},
+          std::tuple{"retorno-240.ret", 0, "SANT.RETnão é um arquivo de retorno do banco\r\nSantander"}}) {
+        std::string outro = lerArquivo(dados(arquivo));
+        outro.replace(static_cast<std::size_t>(posicao), 3, "237");
+        Cenario d;
+        d.boleto.setNomeArqRetorno("SANT.RET");
+        const ArquivoRetorno a = LeitorRetorno::preparar(outro, "SANT.RET");
+        RetornoResultado resultado(d.boleto);
+        try {
+            if (a.Layout() == c240)
+                d.santander().LerRetorno240(a, resultado);
+            else
+                d.santander().LerRetorno400(a, resultado);
+            ADD_FAILURE() << "aceitou o cabeçalho do banco 237";
+        } catch (const EBoleto& e) {
+            EXPECT_EQ(std::string(e.what()), mensagem);
+        }
+    }
+}
+
+// Reading never changes the bank's sizes: a remittance after a return still
+// pads the nosso número to twelve digits.
+TEST(SantanderRetorno, LeituraNaoMudaOTamanhoDoNossoNumero) {
+    Cenario c(c240);
+    EXPECT_EQ(mensagemDoErro(c, lerArquivo(dados("retorno-240.ret"))), "(aceito)");
+    std::string danificado = lerArquivo(dados("retorno-240.ret"));
+    danificado.replace(242 * 2 + 77, 15, "00000000000X000");
+    EXPECT_NE(mensagemDoErro(c, danificado), "(aceito)");
+    EXPECT_EQ(c.boleto.Banco().TamanhoMaximoNossoNum(), 12);
+    c.boleto.ListadeBoletos().Clear();
+    c.boleto.setLayoutRemessa(c240);
+    TTitulo& t = c.titulo("101", "1234", dia(2027, 1, 1), reais("1"));
+    EXPECT_EQ(t.NossoNumero(), "000000001234");
+    EXPECT_EQ(campo(gerar(c).linhas[2], 45, 13), "0000000012343");
+}
+
+// ---------------------------------------------------------------- real files
+
+struct ArquivoReal {
+    const char* nome;
+    TLayoutRemessa layout;
+    int titulos;
+    std::map<std::string, int> ocorrencias;  // code read -> titles
+};
+
+TEST(SantanderRetornoReal, ArquivosDoBancoSaoLidos) {
+    BANCO_EXIGE_ARQUIVOS_REAIS();
+    const ArquivoReal arquivos[] = {
+        {"033-cnab240-br_boleto-santander.ret", c240, 6, {{"02", 4}, {"06", 1}, {"17", 1}}},
+        {"033-cnab240-brcobranca-CNAB240SANTANDER.RET", c240, 2, {{"02", 1}, {"06", 1}}},
+        {"033-cnab240-cnabphp-retorno_santander.ret", c240, 1, {{"17", 1}}},
+        {"033-cnab240-node-boleto-retorno.txt", c240, 2, {{"17", 2}}},
+        {"033-cnab400-brcobranca-CNAB400SANTANDER.RET", c400, 52, {{"06", 51}, {"09", 1}}},
+        {"033-cnab400-laravel-boleto-santander.ret", c400, 1, {{"02", 1}}},
+        {"033-cnab400-laravel-boleto-santander_pix.ret", c400, 1, {{"02", 1}}},
+    };
+    for (const ArquivoReal& a : arquivos) {
+        SCOPED_TRACE(a.nome);
+        Cenario c;
+        c.boleto.setLeCedenteRetorno(true);
+        c.boleto.setNomeArqRetorno(real(a.nome));
+        ASSERT_NO_THROW(c.boleto.LerRetorno());
+        EXPECT_EQ(c.boleto.Banco().TipoCobranca(), cobSantander);
+        EXPECT_EQ(c.boleto.LayoutRemessa(), a.layout);
+        ASSERT_EQ(c.boleto.ListadeBoletos().Count(), a.titulos);
+        std::map<std::string, int> ocorrencias;
+        for (const auto& t : c.boleto.ListadeBoletos()) {
+            const TOcorrencia& o = t->OcorrenciaOriginal();
+            ++ocorrencias[o.CodigoBanco()];
+            EXPECT_TRUE(o.Catalogada()) << o.CodigoBanco();
+            EXPECT_EQ(o.Descricao().substr(0, 3), o.CodigoBanco() + "-");
+            EXPECT_EQ(t->MotivoRejeicaoComando().size(), t->DescricaoMotivoRejeicaoComando().size());
+            EXPECT_EQ(t->NossoNumero().size(), a.layout == c240 ? 13u : 12u);
+            if (o.CodigoBanco() == "06" || o.CodigoBanco() == "17") {
+                EXPECT_TRUE(liquidacao(o.Tipo()));
+            }
+        }
+        EXPECT_EQ(ocorrencias, a.ocorrencias);
+    }
+}
+
+// The settlements of the real CNAB 240 files, with the amounts a clerk
+// reconciles.
+TEST(SantanderRetornoReal, LiquidacoesCnab240) {
+    BANCO_EXIGE_ARQUIVOS_REAIS();
+    Cenario c;
+    c.boleto.setLeCedenteRetorno(true);
+    c.boleto.setNomeArqRetorno(real("033-cnab240-node-boleto-retorno.txt"));
+    c.boleto.LerRetorno();
+    const TTitulo& t = c.boleto.ListadeBoletos()[1];
+    EXPECT_EQ(t.NossoNumero(), "0000000000230");
+    EXPECT_EQ(t.ValorDocumento(), reais("3.50")) << "o maior entre o valor do título e o pago";
+    EXPECT_EQ(t.ValorPago(), reais("3.25"));
+    EXPECT_EQ(t.ValorAbatimento(), reais("0.25"));
+    EXPECT_EQ(t.ValorDespesaCobranca(), reais("3.00"));
+    EXPECT_EQ(t.DataCredito(), dia(2014, 3, 7));
+    EXPECT_EQ(t.DescricaoMotivoRejeicaoComando(), std::vector<std::string>{"04-Compensação eletrônica"});
+    EXPECT_EQ(c.boleto.NumeroArquivo(), 3);
+    EXPECT_EQ(c.boleto.Cedente().Nome(), "PAGAR.ME PAGAMENTOS S/A");
+    EXPECT_EQ(c.boleto.Cedente().Agencia(), "3978");
+    EXPECT_EQ(c.boleto.Cedente().Conta(), "00013003516");
+    EXPECT_EQ(c.boleto.Cedente().ContaDigito(), "8");
+    EXPECT_EQ(c.boleto.Cedente().CodigoCedente(), "006404154");
+}
+
+// One real file lost three columns in the payer's name of line 15 (the name
+// has 37 positions and every field after it moved left); its amounts cannot be
+// trusted, so it is refused naming the line. Remittances are not returns.
+TEST(SantanderRetornoReal, ArquivoDanificadoERemessasSaoRecusados) {
+    BANCO_EXIGE_ARQUIVOS_REAIS();
+    Cenario c;
+    c.boleto.setLeCedenteRetorno(true);
+    EXPECT_EQ(mensagemDoErro(c, lerArquivo(real("033-cnab240-impactro-Retorno_Santander.txt"))),
+              "Linha 15 do arquivo de retorno: tem 237 posições em vez de 240 e termina em branco (uma coluna a "
+              "menos). O arquivo foi alterado ou corrompido; peça ao banco um novo arquivo.");
+    for (const char* remessa : {"033-cnab240-remessa-brcobranca-remessa-santander-cnab240.rem",
+                                "033-cnab400-remessa-brcobranca-remessa-santander-cnab400.rem"}) {
+        const std::string erro = mensagemDoErro(c, lerArquivo(real(remessa)));
+        EXPECT_NE(erro.find("Não é um arquivo de Retorno de cobrança"), std::string::npos) << erro;
+    }
+    EXPECT_EQ(c.boleto.ListadeBoletos().Count(), 0);
+}
+
+// ---------------------------------------------------------------- damaged
+
+struct Dano {
+    const char* nome;
+    std::function<void(std::vector<std::string>&)> danificar;
+    const char* trecho;
+    int linha;
+};
+
+void conferirDanos(const std::string& original, const std::vector<Dano>& danos) {
+    {
+        Cenario c;
+        c.boleto.setLeCedenteRetorno(true);
+        ASSERT_EQ(mensagemDoErro(c, original), "(aceito)") << "o arquivo intacto é lido";
+    }
+    for (const Dano& d : danos) {
+        SCOPED_TRACE(d.nome);
+        std::vector<std::string> linhas = linhasDe(original);
+        d.danificar(linhas);
+        Cenario c;
+        c.boleto.setLeCedenteRetorno(true);
+        const std::string erro = mensagemDoErro(c, juntarLinhas(linhas));
+        EXPECT_EQ(erro.find("Linha " + std::to_string(d.linha) + " "), 0u) << erro;
+        EXPECT_NE(erro.find(d.trecho), std::string::npos) << erro;
+        EXPECT_EQ(c.boleto.ListadeBoletos().Count(), 0);
+        EXPECT_EQ(c.boleto.Banco().TipoCobranca(), cobSantander);
+    }
+}
+
+// A real CNAB 240 return of the bank (16 lines: headers, 6 T/U pairs,
+// trailers) with one kind of damage each.
+TEST(SantanderRetornoDanificado, Cnab240RealRecusadoComALinha) {
+    BANCO_EXIGE_ARQUIVOS_REAIS();
+    const std::string original = lerArquivo(real("033-cnab240-br_boleto-santander.ret"));
+    const std::string sequencial = "número sequencial";
+    const std::vector<Dano> danos = {
+        {"segmento T apagado", [](auto& l) { l.erase(l.begin() + 4); }, sequencial.c_str(), 5},
+        {"segmento U apagado", [](auto& l) { l.erase(l.begin() + 3); }, sequencial.c_str(), 4},
+        {"segmento repetido", [](auto& l) { l.insert(l.begin() + 3, l[3]); }, sequencial.c_str(), 5},
+        {"dois U trocados", [](auto& l) { std::swap(l[3], l[5]); }, sequencial.c_str(), 4},
+        {"U e T renumerados fora de ordem",
+         [](auto& l) {
+             std::swap(l[2], l[3]);
+             l[2].replace(8, 5, "00001");
+             l[3].replace(8, 5, "00002");
+         },
+         "segmento U que não vem logo depois do seu segmento T", 3},
+        {"coluna perdida", [](auto& l) { l[4].erase(99, 1); }, "termina em branco", 5},
+        {"dois arquivos juntos",
+         [](auto& l) {
+             const auto copia = l;
+             l.insert(l.end(), copia.begin(), copia.end());
+         },
+         "trailer de arquivo (registro 9) antes do fim", 16},
+        {"trailer do lote mudado", [](auto& l) { l[14].replace(17, 6, "000014"); }, "registros do lote", 15},
+        {"trailer do arquivo mudado", [](auto& l) { l[15].replace(23, 6, "000017"); }, "registros do arquivo", 16},
+        {"data que não é data", [](auto& l) { l[3].replace(137, 8, "31022016"); }, "data inválida \"31022016\"", 4},
+        {"valor que não é número", [](auto& l) { l[2].replace(77, 15, "0000000000010X5"); }, "ValorDocumento", 3},
+    };
+    conferirDanos(original, danos);
+}
+
+TEST(SantanderRetornoDanificado, Cnab400RecusadoComALinha) {
+    const std::string original = lerArquivo(dados("retorno-400.ret"));
+    const std::string sequencial = "número sequencial";
+    const std::vector<Dano> danos = {
+        {"linha apagada", [](auto& l) { l.erase(l.begin() + 3); }, sequencial.c_str(), 4},
+        {"linha repetida", [](auto& l) { l.insert(l.begin() + 3, l[3]); }, sequencial.c_str(), 5},
+        {"linhas trocadas", [](auto& l) { std::swap(l[3], l[4]); }, sequencial.c_str(), 4},
+        {"coluna a mais", [](auto& l) { l[2].insert(99, "0"); }, "401 posições", 3},
+        {"dois arquivos juntos",
+         [](auto& l) {
+             const auto copia = l;
+             l.insert(l.end(), copia.begin(), copia.end());
+         },
+         "trailer (registro 9) antes do fim", 10},
+        {"data que não é data", [](auto& l) { l[3].replace(110, 6, "310226"); }, "data inválida \"310226\"", 4},
+        {"juros que não são número", [](auto& l) { l[3].replace(201, 13, "00000000001X0"); }, "ValorMoraJuros", 4},
+    };
+    conferirDanos(original, danos);
 }
 
 // ---------------------------------------------------------------- tables

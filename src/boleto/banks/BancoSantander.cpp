@@ -1,5 +1,6 @@
 // Santander: identity, nosso-número digit, free field, printed boxes, field
-// hooks and code tables. The records are in BancoSantanderRemessa.cpp.
+// hooks and code tables. The records are in BancoSantanderRemessa.cpp and the
+// return readers in BancoSantanderRetorno.cpp.
 #include "boleto/banks/BancoSantander.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ std::string carteiraPorExtenso(const std::string& carteira) {
 }  // namespace
 
 TBancoSantander::TBancoSantander(TBanco& AOwner) : TBancoClass(AOwner) {
-    fpLeiautes = {.boleto = true, .remessa240 = true, .remessa400 = true};
+    fpLeiautes = {.boleto = true, .remessa240 = true, .remessa400 = true, .retorno240 = true, .retorno400 = true};
     fpTamanhoMaximoNossoNum = 12;
     fpTamanhoAgencia = 4;
     fpTamanhoCarteira = 3;

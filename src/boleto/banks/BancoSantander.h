@@ -9,8 +9,9 @@ namespace boleto {
 // Banco Santander (033): nosso número of 12 digits with a modulo-11 check
 // digit, the free field with the beneficiary code and the modality, CNAB 240
 // with segments P, Q, R and S for a registration (P alone for any other
-// command), CNAB 400 with one message record per message line, and the bank's
-// occurrence and reason tables (BancoSantanderTabelas.h).
+// command), CNAB 400 with one message record per message line, both return
+// readers, and the bank's occurrence and reason tables
+// (BancoSantanderTabelas.h).
 class TBancoSantander : public TBancoClass {
 public:
     explicit TBancoSantander(TBanco& AOwner);
@@ -40,6 +41,15 @@ public:
     void GerarRegistroHeader240(int NumeroRemessa, RemessaContexto& ARemessa) override;
     void GerarRegistroTransacao240(const TTitulo& Titulo, RemessaContexto& aRemessa) override;
     void GerarRegistroTrailler240(RemessaContexto& ARemessa) override;
+
+protected:
+    void LerCabecalho400(const ArquivoRetorno& ARetorno, RetornoResultado& Resultado) override;
+    void LerDetalhe400(const LinhaRetorno& linha, TTitulo& titulo) override;
+    void LerMotivos400(const LinhaRetorno& linha, TTitulo& titulo) override;
+    void LerCabecalho240(const ArquivoRetorno& ARetorno, RetornoResultado& Resultado) override;
+    void LerSegmentoT(const LinhaRetorno& linha, TTitulo& titulo) override;
+    void LerSegmentoU(const LinhaRetorno& linha, TTitulo& titulo) override;
+    long long RegistrosNoTrailerLote240(long long registros) override;
 
 private:
     // The beneficiary's codes as the files and the bar code carry them; a
