@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "CodigoBarrasTeste.h"
 #include "SantanderCenario.h"
 #include "boleto/Texto.h"
 
@@ -168,26 +169,6 @@ int modulo11(const std::string& numero) {
     return resto < 2 ? 0 : 11 - resto;
 }
 
-int modulo10(const std::string& s) {
-    int soma = 0, peso = 2;
-    for (auto it = s.rbegin(); it != s.rend(); ++it) {
-        const int p = (*it - '0') * peso;
-        soma += p > 9 ? p - 9 : p;
-        peso = 3 - peso;
-    }
-    return (10 - soma % 10) % 10;
-}
-
-int digitoGeral(const std::string& codigo43) {
-    int soma = 0, peso = 2;
-    for (auto it = codigo43.rbegin(); it != codigo43.rend(); ++it) {
-        soma += (*it - '0') * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int d = 11 - soma % 11;
-    return d > 9 ? 1 : d;
-}
-
 TEST(SantanderPropriedade, DigitosRecalculadosEmTitulosAleatorios) {
     std::mt19937 gerador(33);
     const auto numero = [&](int digitos) {
@@ -210,24 +191,8 @@ TEST(SantanderPropriedade, DigitosRecalculadosEmTitulosAleatorios) {
 
         const std::string livre = "9" + codigo + nn + std::to_string(modulo11(nn)) + "0" + modalidade;
         const std::string barras = c.boleto.Banco().MontarCodigoBarras(t);
-        ASSERT_EQ(barras.size(), 44u);
-        EXPECT_EQ(barras.substr(0, 4), "0339");
-        const std::string centavos = std::to_string(valor.centsHalfEven());
-        EXPECT_EQ(barras.substr(9, 10), std::string(10 - centavos.size(), '0') + centavos);
-        EXPECT_EQ(barras.substr(19), livre);
-        EXPECT_EQ(barras[4] - '0', digitoGeral(barras.substr(0, 4) + barras.substr(5)));
-
-        const std::string linha = c.boleto.Banco().MontarLinhaDigitavel(barras, t);
-        ASSERT_EQ(linha.size(), 54u);
-        const std::string campo1 = barras.substr(0, 4) + barras.substr(19, 5);
-        const std::string campo2 = barras.substr(24, 10), campo3 = barras.substr(34, 10);
-        EXPECT_EQ(linha.substr(0, 11), campo1.substr(0, 5) + "." + campo1.substr(5) + std::to_string(modulo10(campo1)));
-        EXPECT_EQ(linha.substr(12, 12),
-                  campo2.substr(0, 5) + "." + campo2.substr(5) + std::to_string(modulo10(campo2)));
-        EXPECT_EQ(linha.substr(25, 12),
-                  campo3.substr(0, 5) + "." + campo3.substr(5) + std::to_string(modulo10(campo3)));
-        EXPECT_EQ(linha[38], barras[4]);
-        EXPECT_EQ(linha.substr(40), barras.substr(5, 14));
+        banco_teste::conferirCodigoBarras(barras, "033", valor, livre);
+        banco_teste::conferirLinhaDigitavel(barras, c.boleto.Banco().MontarLinhaDigitavel(barras, t));
     }
 }
 

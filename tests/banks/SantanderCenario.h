@@ -1,11 +1,9 @@
 #pragma once
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
-#include <vector>
 
+#include "ArquivosTeste.h"
 #include "boleto/Date.h"
 #include "boleto/EBoleto.h"
 #include "boleto/Money.h"
@@ -20,10 +18,11 @@
 // clock, so every test starts from the same known state.
 namespace santander_teste {
 
-inline std::string lerArquivo(const std::string& caminho) {
-    std::ifstream f(caminho, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+using banco_teste::Arquivo;
+using banco_teste::campo;
+using banco_teste::dia;
+using banco_teste::lerArquivo;
+using banco_teste::reais;
 
 // A file of this folder's fixtures (tests/banks/data/033).
 #ifndef SANTANDER_DADOS
@@ -32,14 +31,6 @@ inline std::string lerArquivo(const std::string& caminho) {
 
 inline std::string dados(const std::string& nome) {
     return std::string(SANTANDER_DADOS) + "/" + nome;
-}
-
-inline boleto::Date dia(int ano, int mes, int d) {
-    return *boleto::Date::fromYmd(ano, mes, d);
-}
-
-inline boleto::Money reais(const char* texto) {
-    return *boleto::Money::parse(texto);
 }
 
 // The transmission codes the bank gives this beneficiary: 20 digits for
@@ -68,7 +59,8 @@ struct Cenario {
 
     boleto::TBancoSantander& santander() { return dynamic_cast<boleto::TBancoSantander&>(boleto.Banco().BancoClass()); }
 
-    // A title with wallet, number, due date and value; the rest default.
+    // A title with wallet, number, due date and value, and a payer with the
+    // CPF every registered title needs; the rest default.
     boleto::TTitulo& titulo(const std::string& carteira, const std::string& nossoNumero, boleto::Date vencimento,
                             boleto::Money valor) {
         boleto::TTitulo& t = boleto.CriarTituloNaLista();
@@ -76,6 +68,7 @@ struct Cenario {
         t.setNossoNumero(nossoNumero);
         t.setVencimento(vencimento);
         t.setValorDocumento(valor);
+        t.Sacado().setCNPJCPF("529.982.247-25");
         return t;
     }
 
@@ -83,20 +76,8 @@ struct Cenario {
     boleto::TBoleto boleto;
 };
 
-// The remittance bytes and their lines (split at CR LF).
-struct Arquivo {
-    std::string bytes;
-    std::vector<std::string> linhas;
-};
-
 inline Arquivo gerar(Cenario& c, int numeroRemessa = 7) {
-    std::ostringstream saida;
-    c.boleto.GerarRemessaStream(numeroRemessa, saida);
-    Arquivo a{saida.str(), {}};
-    std::size_t inicio = 0;
-    for (std::size_t fim; (fim = a.bytes.find("\r\n", inicio)) != std::string::npos; inicio = fim + 2)
-        a.linhas.push_back(a.bytes.substr(inicio, fim - inicio));
-    return a;
+    return banco_teste::gerarRemessa(c.boleto, numeroRemessa);
 }
 
 // The message of the remittance's refusal; nothing may have been written.
@@ -108,11 +89,6 @@ inline std::string recusa(Cenario& c) {
         return saida.str().empty() ? e.what() : "(escreveu antes de recusar)";
     }
     return "(aceita)";
-}
-
-// 1-based, inclusive positions, as in the bank's manual.
-inline std::string campo(const std::string& linha, int posicao, int tamanho) {
-    return linha.substr(static_cast<std::size_t>(posicao - 1), static_cast<std::size_t>(tamanho));
 }
 
 }  // namespace santander_teste

@@ -5,10 +5,9 @@
 // layout, each refused before anything is written where it cannot be sent.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
+#include "ConferenciasTeste.h"
 #include "SantanderRodada.h"
 #include "boleto/Texto.h"
 
@@ -17,24 +16,10 @@ using namespace santander_teste;
 
 namespace {
 
-// Compares with the checked-in file; COBRANTEX_ATUALIZAR_GOLDEN=1 rewrites it
-// (then read the diff before committing).
-void conferirGolden(const std::string& bytes, const std::string& nome) {
-    const std::string caminho = dados(nome);
-    if (std::getenv("COBRANTEX_ATUALIZAR_GOLDEN")) std::ofstream(caminho, std::ios::binary) << bytes;
-    EXPECT_EQ(bytes, lerArquivo(caminho)) << "difere de " << caminho;
-}
+using banco_teste::conferirFormato;
 
-void conferirFormato(const Arquivo& a, std::size_t tamanho) {
-    ASSERT_GE(a.bytes.size(), 2u);
-    EXPECT_EQ(a.bytes.substr(a.bytes.size() - 2), "\r\n");
-    std::size_t total = 0;
-    for (const std::string& l : a.linhas) {
-        EXPECT_EQ(l.size(), tamanho);
-        EXPECT_EQ(l.find_first_of("\r\n"), std::string::npos);
-        total += l.size() + 2;
-    }
-    EXPECT_EQ(total, a.bytes.size()) << "há algo fora das linhas";
+void conferirGolden(const std::string& bytes, const std::string& nome) {
+    banco_teste::conferirGolden(bytes, dados(nome));
 }
 
 bool contem(const std::string& texto, const std::string& trecho) {
@@ -121,7 +106,7 @@ TEST(SantanderRemessa400, RodadaCompleta) {
     EXPECT_EQ(campo(minimo, 140, 8), "03331632");
     EXPECT_EQ(campo(minimo, 148, 13), "01N0000000000") << "sem data do documento nem instruções";
     EXPECT_EQ(campo(minimo, 219, 16), "0100052998224725");
-    EXPECT_EQ(campo(minimo, 327, 8), "01310100") << "CEP de 7 dígitos completado à esquerda";
+    EXPECT_EQ(campo(minimo, 327, 8), "01310100") << "CEP só com dígitos";
     EXPECT_EQ(campo(minimo, 392, 2), "00");
 
     EXPECT_EQ(campo(a.linhas[6], 108, 3), "502") << "baixa";
@@ -133,7 +118,7 @@ TEST(SantanderRemessa400, RodadaCompleta) {
     EXPECT_EQ(campo(r102, 108, 3), "401") << "carteira 102 vai como 4";
     EXPECT_EQ(campo(r102, 140, 8), "03300000") << "sem agência cobradora fora da carteira 5";
     EXPECT_EQ(campo(r102, 148, 2), "05") << "RC";
-    EXPECT_EQ(campo(r102, 219, 2), "99") << "sacado de outro tipo";
+    EXPECT_EQ(campo(r102, 219, 16), "9911444777000161") << "sacado de outro tipo";
     for (int k = 0; k < 7; ++k)
         EXPECT_EQ(campo(a.linhas[static_cast<std::size_t>(9 + k)], 50, 8), "LINHA " + std::to_string(k + 1) + " ");
 
@@ -386,7 +371,7 @@ TEST(SantanderRemessa240, RodadaCompleta) {
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(campo(sMensagens, 19 + 40 * k, 40), "linha " + std::to_string(k + 3) + std::string(33, ' '));
     EXPECT_EQ(campo(a.linhas[12], 118, 1), "3") << "sem juros";
-    EXPECT_EQ(campo(a.linhas[13], 18, 1), "9") << "sacado de outro tipo";
+    EXPECT_EQ(campo(a.linhas[13], 18, 16), "9011444777000161") << "sacado de outro tipo";
 
     EXPECT_EQ(a.linhas[16], "03300015         000016" + std::string(217, ' '));
     EXPECT_EQ(a.linhas[17], "03399999         000001000018" + std::string(211, ' '));

@@ -3,11 +3,10 @@
 // engine, damaged copies refused with their line, and the code tables.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
-#include <sstream>
 
 #include "BancoReal.h"
+#include "ConferenciasTeste.h"
 #include "SantanderCenario.h"
 #include "boleto/ArquivoRetorno.h"
 #include "boleto/LeitorRetorno.h"
@@ -18,38 +17,8 @@ using namespace santander_teste;
 
 namespace {
 
-void lerBytes(Cenario& c, const std::string& bytes) {
-    std::istringstream entrada(bytes);
-    c.boleto.LerRetorno(&entrada);
-}
-
 std::string mensagemDoErro(Cenario& c, const std::string& bytes) {
-    try {
-        lerBytes(c, bytes);
-    } catch (const EBoleto& e) {
-        return e.what();
-    }
-    return "(aceito)";
-}
-
-std::vector<std::string> linhasDe(const std::string& bytes) {
-    std::vector<std::string> linhas;
-    std::size_t inicio = 0;
-    while (inicio < bytes.size()) {
-        std::size_t fim = bytes.find('\n', inicio);
-        if (fim == std::string::npos) fim = bytes.size();
-        std::string l = bytes.substr(inicio, fim - inicio);
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        if (!l.empty()) linhas.push_back(l);
-        inicio = fim + 1;
-    }
-    return linhas;
-}
-
-std::string juntarLinhas(const std::vector<std::string>& linhas) {
-    std::string s;
-    for (const auto& l : linhas) s += l + "\r\n";
-    return s;
+    return banco_teste::mensagemDoErro(c.boleto, bytes);
 }
 
 std::string real(const std::string& nome) {
@@ -383,31 +352,10 @@ TEST(SantanderRetornoReal, ArquivoDanificadoERemessasSaoRecusados) {
 
 // ---------------------------------------------------------------- damaged
 
-struct Dano {
-    const char* nome;
-    std::function<void(std::vector<std::string>&)> danificar;
-    const char* trecho;
-    int linha;
-};
+using banco_teste::Dano;
 
 void conferirDanos(const std::string& original, const std::vector<Dano>& danos) {
-    {
-        Cenario c;
-        c.boleto.setLeCedenteRetorno(true);
-        ASSERT_EQ(mensagemDoErro(c, original), "(aceito)") << "o arquivo intacto é lido";
-    }
-    for (const Dano& d : danos) {
-        SCOPED_TRACE(d.nome);
-        std::vector<std::string> linhas = linhasDe(original);
-        d.danificar(linhas);
-        Cenario c;
-        c.boleto.setLeCedenteRetorno(true);
-        const std::string erro = mensagemDoErro(c, juntarLinhas(linhas));
-        EXPECT_EQ(erro.find("Linha " + std::to_string(d.linha) + " "), 0u) << erro;
-        EXPECT_NE(erro.find(d.trecho), std::string::npos) << erro;
-        EXPECT_EQ(c.boleto.ListadeBoletos().Count(), 0);
-        EXPECT_EQ(c.boleto.Banco().TipoCobranca(), cobSantander);
-    }
+    banco_teste::conferirDanos<Cenario>(original, danos);
 }
 
 // A real CNAB 240 return of the bank (16 lines: headers, 6 T/U pairs,

@@ -54,7 +54,7 @@ inline void preencherRodada(Cenario& c) {
     minimo.Sacado().setPessoa(pFisica);
     minimo.Sacado().setNomeSacado("Maria Souza");
     minimo.Sacado().setCNPJCPF("529.982.247-25");
-    minimo.Sacado().setCEP("1310100");
+    minimo.Sacado().setCEP("01310-100");
 
     TTitulo& baixa = c.titulo("101", "777", dia(2027, 3, 1), reais("250"));
     baixa.setNumeroDocumento("DUP-77");
@@ -70,6 +70,7 @@ inline void preencherRodada(Cenario& c) {
     mensagens.setEspecieDoc("RC");
     mensagens.Sacado().setPessoa(pOutras);
     mensagens.Sacado().setNomeSacado("Associação de Moradores");
+    mensagens.Sacado().setCNPJCPF("11.444.777/0001-61");
     mensagens.Mensagem() = {"linha 1", "linha 2", "linha 3", "linha 4", "linha 5", "linha 6", "linha 7"};
 }
 
