@@ -15,6 +15,20 @@ std::string umDigito(int d) {
     return std::string(1, static_cast<char>('0' + d));
 }
 
+// The bar code and the digitable line are built for every boleto printed or
+// listed: their checks and digits are written without building texts.
+bool soDigitos(std::string_view texto) {
+    for (char c : texto)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+void acrescentarComZeros(std::string& destino, std::uint64_t numero, int largura) {
+    char digitos[20];
+    for (int i = largura - 1; i >= 0; --i, numero /= 10) digitos[i] = static_cast<char>('0' + numero % 10);
+    destino.append(digitos, static_cast<std::size_t>(largura));
+}
+
 }  // namespace
 
 TBancoClass::TBancoClass(TBanco& AOwner) : fpAOwner(&AOwner) {}
@@ -397,17 +411,17 @@ std::string TBancoClass::MontarCodigoBarras(const TTitulo& Titulo) {
 }
 
 std::string TBancoClass::CodigoBarrasComCampoLivre(const TTitulo& Titulo, std::string_view campoLivre) {
-    if (campoLivre.size() != 25 || SomenteNumeros(campoLivre).size() != 25)
+    if (campoLivre.size() != 25 || !soDigitos(campoLivre))
         throw EBoleto(mensagens::campoLivreInvalido(fpNome, campoLivre.size()));
     const Money valor = Titulo.ValorDocumento();
     const std::int64_t centavos = valor.centsHalfEven();
     if (centavos < 0 || centavos > 9'999'999'999) throw EBoleto(mensagens::valorNaoCabeCodigoBarras(valor.formatBR()));
     std::string codigo;
     codigo.reserve(44);
-    codigo += NumeroComZeros(fpNumero, 3);
+    acrescentarComZeros(codigo, static_cast<std::uint64_t>(fpNumero), 3);
     codigo += '9';
     codigo += ObterFatorVencimento(Titulo.Vencimento());
-    codigo += NumeroComZeros(centavos, 10);
+    acrescentarComZeros(codigo, static_cast<std::uint64_t>(centavos), 10);
     codigo += campoLivre;
     const std::string dv = ObterDigitoCodigoBarras(codigo);
     if (codigo.size() != 43 || dv.size() != 1) throw EBoleto(mensagens::codigoBarrasInvalido(codigo + dv));
@@ -441,7 +455,7 @@ std::string TBancoClass::MontarCampoNossoNumero(const TTitulo& Titulo) {
 }
 
 std::string TBancoClass::MontarLinhaDigitavel(const std::string& CodigoBarras, const TTitulo&) {
-    if (CodigoBarras.size() != 44 || SomenteNumeros(CodigoBarras).size() != 44)
+    if (CodigoBarras.size() != 44 || !soDigitos(CodigoBarras))
         throw EBoleto(mensagens::codigoBarrasInvalido(CodigoBarras));
     const auto digito = [this](const std::string& campo) {
         fpModulo.setFormulaDigito(frModulo10);

@@ -1,0 +1,143 @@
+// cobrantex-boleto with Santander: the documented example run (boletos and both
+// remittance layouts) and every return file of the bank through `retorno`.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "ComandoBoleto.h"
+#include "SantanderCenario.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using santander_teste::dados;
+using santander_teste::lerArquivo;
+namespace fs = std::filesystem;
+
+struct Resultado {
+    int status;
+    std::string saida;
+    std::string erro;
+};
+
+Resultado executar(const std::vector<std::string>& argumentos) {
+    std::ostringstream saida, erro;
+    const int status = cobrantex::cli::ExecutarComando(argumentos, saida, erro);
+    return {status, saida.str(), erro.str()};
+}
+
+class SantanderCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pasta = fs::temp_directory_path() /
+                ("santander-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(pasta);
+        fs::create_directories(pasta);
+    }
+    void TearDown() override { fs::remove_all(pasta); }
+
+    // The example run in the given layout; CNAB 240 takes the bank's
+    // transmission code of 15 digits, as the documentation shows.
+    std::string execucao(const std::string& layout) {
+        Json j = Json::parse(lerArquivo(dados("execucao-santander.json")));
+        j["LayoutRemessa"] = layout;
+        if (layout == "c240") j["Cedente"]["CodigoTransmissao"] = santander_teste::kTransmissao240;
+        const fs::path caminho = pasta / ("execucao-" + layout + ".json");
+        std::ofstream(caminho) << j.dump(2);
+        return caminho.string();
+    }
+
+    fs::path pasta;
+};
+
+TEST_F(SantanderCli, Boletos) {
+    const Resultado r = executar({"boletos", dados("execucao-santander.json")});
+    ASSERT_EQ(r.status, 0) << r.erro;
+    const Json j = Json::parse(r.saida);
+    EXPECT_EQ(j["Banco"]["Numero"], 33);
+    ASSERT_EQ(j["Titulos"].size(), 2u);
+    EXPECT_EQ(j["Titulos"][0]["CampoNossoNumero"], "000000001234 3");
+    EXPECT_EQ(j["Titulos"][0]["CampoCodigoCedente"], "3163-2/7401949");
+    EXPECT_EQ(j["Titulos"][0]["CodigoBarras"], "03396169200001500759740194900000000123430101");
+    EXPECT_EQ(j["Titulos"][0]["LinhaDigitavel"], "03399.74016 94900.000004 01234.301016 6 16920000150075");
+    EXPECT_EQ(j["Titulos"][1]["CampoNossoNumero"], "000000001235 1");
+}
+
+TEST_F(SantanderCli, RemessasCnab400ECnab240) {
+    // CNAB 400: header, detail + 3 messages, detail, trailer. CNAB 240: two
+    // headers, P Q R S, P (write-off), two trailers.
+    for (const auto& [layout, tamanho, linhas] : {std::tuple{"c400", 402u, 7u}, std::tuple{"c240", 242u, 9u}}) {
+        const fs::path saida = pasta / layout;
+        const Resultado r =
+            executar({"remessa", execucao(layout), "-o", saida.string(), "--hoje", "2026-12-14T10:30:15"});
+        ASSERT_EQ(r.status, 0) << r.erro;
+        const std::string bytes = lerArquivo((saida / "cb141201.rem").string());
+        EXPECT_EQ(bytes.size(), tamanho * linhas) << layout;
+        for (std::size_t i = tamanho - 2; i < bytes.size(); i += tamanho) EXPECT_EQ(bytes.substr(i, 2), "\r\n");
+        EXPECT_EQ(bytes.substr(0, 3), layout == std::string("c400") ? "01R" : "033");
+    }
+    // The CNAB 400 code of 20 digits does not fit the CNAB 240 header.
+    Json j = Json::parse(lerArquivo(dados("execucao-santander.json")));
+    j["LayoutRemessa"] = "c240";
+    std::ofstream(pasta / "errada.json") << j.dump();
+    const Resultado r = executar({"remessa", (pasta / "errada.json").string(), "-o", (pasta / "x").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.erro.find("código de transmissão"), std::string::npos) << r.erro;
+    EXPECT_FALSE(fs::exists(pasta / "x" / "cb141201.rem"));
+}
+
+// Every return file of the bank, real and hand-made, is read with each title's
+// occurrence and its text; the damaged real file and the remittances are
+// refused with exit status 1.
+TEST_F(SantanderCli, RetornoDeCadaArquivo) {
+    std::vector<fs::path> arquivos = {dados("retorno-240.ret"), dados("retorno-400.ret")};
+    std::vector<fs::path> recusados;
+    if (const fs::path reais = fs::path(BANCO_FIXTURES) / "peer-returns" / "033"; fs::is_directory(reais)) {
+        for (const auto& e : fs::directory_iterator(reais)) {
+            const std::string nome = e.path().filename().string();
+            const bool recusado =
+                nome.find("remessa") != std::string::npos || nome.find("impactro") != std::string::npos;
+            (recusado ? recusados : arquivos).push_back(e.path());
+        }
+    }
+    for (const fs::path& arquivo : arquivos) {
+        SCOPED_TRACE(arquivo.filename().string());
+        const Resultado r = executar({"retorno", arquivo.string(), "--le-cedente"});
+        ASSERT_EQ(r.status, 0) << r.erro;
+        const Json j = Json::parse(r.saida);
+        EXPECT_EQ(j["Banco"]["Numero"], 33);
+        ASSERT_FALSE(j["Titulos"].empty());
+        for (const Json& t : j["Titulos"]) EXPECT_FALSE(t["Ocorrencia"]["Descricao"].get<std::string>().empty());
+    }
+    for (const fs::path& arquivo : recusados) {
+        SCOPED_TRACE(arquivo.filename().string());
+        const Resultado r = executar({"retorno", arquivo.string(), "--le-cedente"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.saida.empty());
+        EXPECT_FALSE(r.erro.empty());
+    }
+}
+
+TEST_F(SantanderCli, RetornoComOsDadosDoCedente) {
+    const Resultado r = executar({"retorno", dados("retorno-240.ret"), "--cedente", execucao("c240")});
+    ASSERT_EQ(r.status, 0) << r.erro;
+    const Json j = Json::parse(r.saida);
+    const Json& rejeitado = j["Titulos"][1];
+    EXPECT_EQ(rejeitado["Ocorrencia"]["Descricao"], "03-Entrada Tít.Rejeitada");
+    EXPECT_EQ(rejeitado["Motivos"][1]["Descricao"], "CEP invalido");
+    EXPECT_EQ(j["Titulos"][3]["Ocorrencia"]["Descricao"], "07-Liquidação por Conta");
+    EXPECT_EQ(j["Titulos"][9]["Ocorrencia"]["Catalogada"], false);
+
+    std::string outroBanco = lerArquivo(dados("retorno-240.ret"));
+    outroBanco.replace(0, 3, "237");
+    const fs::path arquivo = pasta / "OUTRO.RET";
+    std::ofstream(arquivo, std::ios::binary) << outroBanco;
+    const Resultado recusa = executar({"retorno", arquivo.string(), "--cedente", execucao("c240")});
+    EXPECT_EQ(recusa.status, 1);
+    EXPECT_EQ(recusa.erro, "Arquivo de retorno de banco diferente do Cedente\n");
+}
+
+}  // namespace
