@@ -49,6 +49,9 @@ struct Cenario {
         c.setAgencia("1234");
         c.setAgenciaDigito("0");
         c.setCodigoCedente("123456");
+        // Required of every beneficiary by the engine, not written by Caixa.
+        c.setConta("12345");
+        c.setContaDigito("6");
         c.setResponEmissao(boleto::tbCliEmite);
     }
 

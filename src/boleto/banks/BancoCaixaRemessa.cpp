@@ -264,7 +264,7 @@ std::string dataDesconto400(const TTitulo& T) {
 std::int64_t multaEmCentavos(const TTitulo& T) {
     if (T.PercentualMulta() <= Money{}) return 0;
     if (T.MultaValorFixo()) return T.PercentualMulta().centsHalfEven();
-    return Money::fromRaw(T.ValorDocumento().raw()).mulDiv(T.PercentualMulta(), 100'000'000, true).raw();
+    return T.ValorDocumento().mulDiv(T.PercentualMulta(), Money::kScale, true).raw();
 }
 
 }  // namespace
