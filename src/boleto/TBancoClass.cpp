@@ -15,6 +15,13 @@ std::string umDigito(int d) {
     return std::string(1, static_cast<char>('0' + d));
 }
 
+// Checked on every bar code and digitable line, so without a copy.
+bool SoDigitos(std::string_view texto) {
+    for (char c : texto)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
 }  // namespace
 
 TBancoClass::TBancoClass(TBanco& AOwner) : fpAOwner(&AOwner) {}
@@ -397,7 +404,7 @@ std::string TBancoClass::MontarCodigoBarras(const TTitulo& Titulo) {
 }
 
 std::string TBancoClass::CodigoBarrasComCampoLivre(const TTitulo& Titulo, std::string_view campoLivre) {
-    if (campoLivre.size() != 25 || SomenteNumeros(campoLivre).size() != 25)
+    if (campoLivre.size() != 25 || !SoDigitos(campoLivre))
         throw EBoleto(mensagens::campoLivreInvalido(fpNome, campoLivre.size()));
     const Money valor = Titulo.ValorDocumento();
     const std::int64_t centavos = valor.centsHalfEven();
@@ -441,7 +448,7 @@ std::string TBancoClass::MontarCampoNossoNumero(const TTitulo& Titulo) {
 }
 
 std::string TBancoClass::MontarLinhaDigitavel(const std::string& CodigoBarras, const TTitulo&) {
-    if (CodigoBarras.size() != 44 || SomenteNumeros(CodigoBarras).size() != 44)
+    if (CodigoBarras.size() != 44 || !SoDigitos(CodigoBarras))
         throw EBoleto(mensagens::codigoBarrasInvalido(CodigoBarras));
     const auto digito = [this](const std::string& campo) {
         fpModulo.setFormulaDigito(frModulo10);
