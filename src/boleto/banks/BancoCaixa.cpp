@@ -66,11 +66,22 @@ std::string TCaixaEconomica::CodigoModalidade(const TTitulo& T) const {
     return {carteira, T.CarteiraEnvio() == tceCedente ? '4' : '1'};
 }
 
-std::string TCaixaEconomica::NossoNumeroCompleto(const TTitulo& T) const {
+std::array<char, 17> TCaixaEconomica::nossoNumero17(const TTitulo& T) const {
     const std::string_view numero = Aparar(T.NossoNumero());
     if (!soDigitos(numero) || numero.size() > 15)
         throw EBoletoCampo("Caixa: o nosso número \"" + T.NossoNumero() + "\" deve ter até 15 dígitos.");
-    return CodigoModalidade(T) + PreencherEsquerda(numero, 15, '0');
+    const std::string modalidade = CodigoModalidade(T);
+    std::array<char, 17> nn;
+    nn.fill('0');
+    nn[0] = modalidade[0];
+    nn[1] = modalidade[1];
+    std::ranges::copy(numero, nn.end() - static_cast<std::ptrdiff_t>(numero.size()));
+    return nn;
+}
+
+std::string TCaixaEconomica::NossoNumeroCompleto(const TTitulo& T) const {
+    const auto nn = nossoNumero17(T);
+    return std::string(nn.data(), nn.size());
 }
 
 bool TCaixaEconomica::CodigoBeneficiarioDeSeteDigitos() const {
@@ -96,6 +107,7 @@ std::string TCaixaEconomica::CodigoBeneficiario() const {
             mensagem += " Para um código de 7 dígitos use as versões de leiaute 107 (arquivo) e 067 (lote).";
         throw EBoletoCampo(mensagem);
     }
+    if (codigo.size() == largura) return std::string(codigo);
     return PreencherEsquerda(codigo, static_cast<int>(largura), '0');
 }
 
@@ -125,24 +137,25 @@ std::string TCaixaEconomica::CalcularDVCedente(const TTitulo&) {
 }
 
 std::string TCaixaEconomica::CalcularDigitoVerificador(const TTitulo& Titulo) {
-    return std::string(1, modulo11(NossoNumeroCompleto(Titulo)));
+    const auto nn = nossoNumero17(Titulo);
+    return std::string(1, modulo11(std::string_view(nn.data(), nn.size())));
 }
 
 // Beneficiary field (7) + nosso número split 3-3-9 with the wallet digit
 // after the first group and the sending digit after the second, then the
 // modulo-11 digit of those 24 digits.
 std::string TCaixaEconomica::ObterCampoLivre(const TTitulo& T) {
-    const std::string nn = NossoNumeroCompleto(T);
+    const auto nn = nossoNumero17(T);
     const std::string codigo = CodigoBeneficiario();
     std::string livre;
     livre.reserve(25);
     livre += codigo;
     if (codigo.size() == 6) livre += modulo11(codigo);
-    livre.append(nn, 2, 3);
+    livre.append(nn.data() + 2, 3);
     livre += nn[0];
-    livre.append(nn, 5, 3);
+    livre.append(nn.data() + 5, 3);
     livre += nn[1];
-    livre.append(nn, 8, 9);
+    livre.append(nn.data() + 8, 9);
     livre += modulo11(livre);
     return livre;
 }

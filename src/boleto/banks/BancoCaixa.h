@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,9 @@ protected:
                              RetornoResultado& Resultado) override;
 
 private:
+    // The 17 digits of NossoNumeroCompleto without a heap allocation (the bar
+    // code builds one per title).
+    std::array<char, 17> nossoNumero17(const TTitulo& T) const;
     // The beneficiary code right-padded with "0" to 7, as the records carry it.
     std::string codigoBeneficiarioEm7() const;
     // Agency with only digits, for the records (its own width checks there).
