@@ -124,17 +124,12 @@ void TCaixaEconomica::LerSegmentoT(const LinhaRetorno& l, TTitulo& t) {
     }
 }
 
+// The generic segment U, but the amount paid (78-92) and the amount
+// credited (93-107) are two fields here.
 void TCaixaEconomica::LerSegmentoU(const LinhaRetorno& l, TTitulo& t) {
-    t.setValorMoraJuros(l.valor(18, 15, "ValorMoraJuros"));
-    t.setValorDesconto(l.valor(33, 15, "ValorDesconto"));
-    t.setValorAbatimento(l.valor(48, 15, "ValorAbatimento"));
-    t.setValorIOF(l.valor(63, 15, "ValorIOF"));
+    TBancoClass::LerSegmentoU(l, t);
     t.setValorPago(l.valor(78, 15, "ValorPago"));
     t.setValorRecebido(l.valor(93, 15, "ValorRecebido"));
-    t.setValorOutrasDespesas(l.valor(108, 15, "ValorOutrasDespesas"));
-    t.setValorOutrosCreditos(l.valor(123, 15, "ValorOutrosCreditos"));
-    t.setDataOcorrencia(l.data8(138, "DataOcorrencia"));
-    t.setDataCredito(l.data8(146, "DataCredito"));
 }
 
 // Segment W: one more reason for the title of the last segment T, kept as
