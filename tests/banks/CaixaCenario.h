@@ -2,9 +2,7 @@
 
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "boleto/Date.h"
 #include "boleto/Money.h"
@@ -71,26 +69,5 @@ struct Cenario {
     boleto::FixedClock relogio{dia(2026, 12, 14), 10 * 3600 + 30 * 60 + 15};
     boleto::TBoleto boleto;
 };
-
-// The remittance bytes and their lines (split at CR LF).
-struct Arquivo {
-    std::string bytes;
-    std::vector<std::string> linhas;
-};
-
-inline Arquivo gerar(Cenario& c, int numeroRemessa = 7) {
-    std::ostringstream saida;
-    c.boleto.GerarRemessaStream(numeroRemessa, saida);
-    Arquivo a{saida.str(), {}};
-    std::size_t inicio = 0;
-    for (std::size_t fim; (fim = a.bytes.find("\r\n", inicio)) != std::string::npos; inicio = fim + 2)
-        a.linhas.push_back(a.bytes.substr(inicio, fim - inicio));
-    return a;
-}
-
-// 1-based, inclusive positions, as in the bank's manual.
-inline std::string campo(const std::string& linha, int posicao, int tamanho) {
-    return linha.substr(static_cast<std::size_t>(posicao - 1), static_cast<std::size_t>(tamanho));
-}
 
 }  // namespace caixa_teste

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CaixaCenario.h"
+#include "RemessaTeste.h"
 
 // The small remittance run of the Caixa tests: a title with everything
 // (interest, discount, abatement, fine, protest, guarantor, punctuated
@@ -71,6 +72,13 @@ inline void preencherRodada(Cenario& c) {
     devolucao.Sacado().SacadoAvalista().setNomeAvalista("Fiadora Ltda");
     devolucao.Sacado().SacadoAvalista().setCNPJCPF("11.222.333/0001-81");
     devolucao.Mensagem() = {"Pagável em qualquer lotérica"};
+}
+
+using banco_teste::Arquivo;
+using banco_teste::campo;
+
+inline Arquivo gerar(Cenario& c, int numeroRemessa = 7) {
+    return banco_teste::gerar(c.boleto, numeroRemessa);
 }
 
 }  // namespace caixa_teste
