@@ -374,6 +374,19 @@ TEST(CaixaRemessa240, CodigoDeSeteDigitos) {
     EXPECT_EQ(campo(a.linhas[3], 210, 3), "000");
 }
 
+// Versions left at 0 (not set, as the collection screen starts the engine)
+// are written as the bank's 050 and 030, never "000".
+TEST(CaixaRemessa240, VersoesNaoDefinidasSaoAsDoBanco) {
+    Cenario c(c240);
+    c.boleto.Banco().setLayoutVersaoArquivo(0);
+    c.boleto.Banco().setLayoutVersaoLote(0);
+    c.titulo("SR", "1", dia(2027, 1, 1), reais("1"));
+    const Arquivo a = gerar(c);
+    EXPECT_EQ(campo(a.linhas[0], 164, 3), "050");
+    EXPECT_EQ(campo(a.linhas[1], 14, 3), "030");
+    EXPECT_EQ(campo(a.linhas[3], 210, 3), "   ");
+}
+
 TEST(CaixaRemessa240, MovimentosECodigoDeJuros) {
     struct Caso {
         TTipoOcorrencia tipo;

@@ -84,6 +84,14 @@ std::string TCaixaEconomica::NossoNumeroCompleto(const TTitulo& T) const {
     return std::string(nn.data(), nn.size());
 }
 
+int TCaixaEconomica::versaoArquivo() const {
+    return fpLayoutVersaoArquivo > 0 ? fpLayoutVersaoArquivo : 50;
+}
+
+int TCaixaEconomica::versaoLote() const {
+    return fpLayoutVersaoLote > 0 ? fpLayoutVersaoLote : 30;
+}
+
 bool TCaixaEconomica::CodigoBeneficiarioDeSeteDigitos() const {
     return (fpLayoutVersaoArquivo == 107 && fpLayoutVersaoLote == 67) || fpLayoutVersaoArquivo == 7;
 }
@@ -100,9 +108,9 @@ std::string TCaixaEconomica::CodigoBeneficiario() const {
     while (codigo.size() > largura && codigo.front() == '0') codigo.remove_prefix(1);
     if (codigo.size() > largura) {
         std::string mensagem = "Caixa: o código do beneficiário \"" + lido + "\" tem " + std::to_string(codigo.size()) +
-                               " dígitos, e o leiaute (versão do arquivo " + NumeroComZeros(fpLayoutVersaoArquivo, 3) +
-                               ", do lote " + NumeroComZeros(fpLayoutVersaoLote, 3) + ") leva " +
-                               std::to_string(largura) + ".";
+                               " dígitos, e o leiaute (versão do arquivo " + NumeroComZeros(versaoArquivo(), 3) +
+                               ", do lote " + NumeroComZeros(versaoLote(), 3) + ") leva " + std::to_string(largura) +
+                               ".";
         if (!sete && codigo.size() == 7)
             mensagem += " Para um código de 7 dígitos use as versões de leiaute 107 (arquivo) e 067 (lote).";
         throw EBoletoCampo(mensagem);

@@ -69,6 +69,10 @@ protected:
                              RetornoResultado& Resultado) override;
 
 private:
+    // The layout versions written in the files. 0 means "not set" (the
+    // collection screen starts the engine with 0): the bank's 050 and 030.
+    int versaoArquivo() const;
+    int versaoLote() const;
     // The 17 digits of NossoNumeroCompleto without a heap allocation (the bar
     // code builds one per title).
     std::array<char, 17> nossoNumero17(const TTitulo& T) const;

@@ -66,7 +66,7 @@ void TCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa, RemessaContexto&
         .data(144, hoje, "ddmmyyyy")
         .fixo(152, horaHHMMSS(Boleto().Relogio().secondsOfDay()))
         .numero(158, 6, NumeroRemessa, "NumeroRemessa")
-        .numero(164, 3, fpLayoutVersaoArquivo, "LayoutVersaoArquivo")
+        .numero(164, 3, versaoArquivo(), "LayoutVersaoArquivo")
         .fixo(167, "00000")
         .texto(192, 20, Boleto().Homologacao() ? "REMESSA-TESTE" : "REMESSA-PRODUCAO");
     ARemessa.Adicionar(std::move(arquivo));
@@ -77,7 +77,7 @@ void TCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa, RemessaContexto&
         .fixo(8, "1")
         .fixo(9, "R")
         .fixo(10, "0100")
-        .numero(14, 3, fpLayoutVersaoLote, "LayoutVersaoLote")
+        .numero(14, 3, versaoLote(), "LayoutVersaoLote")
         .fixo(18, ObterTipoInscricaoCedente())
         .digitos(19, 15, documento, "Cedente.CNPJCPF")
         .digitos(34, 7, codigo7, "Cedente.CodigoCedente")
@@ -153,7 +153,7 @@ void TCaixaEconomica::GerarRegistroTransacao240(const TTitulo& Titulo, RemessaCo
         .fixo(154, semAvalista ? "0" : (a.Pessoa() == pJuridica ? "2" : "1"))
         .digitos(155, 15, SomenteNumeros(a.CNPJCPF()), "SacadoAvalista.CNPJCPF")
         .texto(170, 40, a.NomeAvalista())
-        .texto(210, 3, fpLayoutVersaoArquivo == 50 ? "" : "000");
+        .texto(210, 3, versaoArquivo() == 50 ? "" : "000");
     AdicionarSegmento240(std::move(q), aRemessa);
 
     const bool comMulta = T.PercentualMulta() > Money{};
