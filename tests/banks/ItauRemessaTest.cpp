@@ -21,14 +21,7 @@ void conferirGolden(const std::string& bytes, const std::string& nome) {
 
 // The remittance stops with a message naming the title, and writes nothing.
 void esperarRecusa(Cenario& c, const std::string& titulo) {
-    std::ostringstream saida;
-    try {
-        c.boleto.GerarRemessaStream(1, saida);
-        ADD_FAILURE() << "a remessa foi gerada";
-    } catch (const EBoleto& e) {
-        EXPECT_NE(std::string(e.what()).find(titulo), std::string::npos) << e.what();
-    }
-    EXPECT_TRUE(saida.str().empty());
+    banco_teste::esperarRecusa(c.boleto, titulo);
 }
 
 // ---------------------------------------------------------------- CNAB 400

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ItauCenario.h"
+#include "RemessaTeste.h"
 
 // The small remittance run of the Itaú tests: a title with everything
 // (interest, fine, discount, protest, guarantor with e-mail, a message of

@@ -1,0 +1,103 @@
+// cobrantex-boleto with Caixa: the documented example run (boletos, both
+// remittance layouts, returns checked against the run's beneficiary).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "CaixaCenario.h"
+#include "ComandoBoleto.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using caixa_teste::dados;
+using caixa_teste::lerArquivo;
+namespace fs = std::filesystem;
+
+struct Resultado {
+    int status;
+    std::string saida;
+    std::string erro;
+};
+
+Resultado executar(const std::vector<std::string>& argumentos) {
+    std::ostringstream saida, erro;
+    const int status = cobrantex::cli::ExecutarComando(argumentos, saida, erro);
+    return {status, saida.str(), erro.str()};
+}
+
+class CaixaCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pasta = fs::temp_directory_path() /
+                ("caixa-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(pasta);
+        fs::create_directories(pasta);
+    }
+    void TearDown() override { fs::remove_all(pasta); }
+
+    // The example run in the given layout, written to the temporary folder.
+    std::string execucao(const std::string& layout) {
+        Json j = Json::parse(lerArquivo(dados("execucao-caixa.json")));
+        j["LayoutRemessa"] = layout;
+        const fs::path caminho = pasta / ("execucao-" + layout + ".json");
+        std::ofstream(caminho) << j.dump(2);
+        return caminho.string();
+    }
+
+    fs::path pasta;
+};
+
+TEST_F(CaixaCli, Boletos) {
+    const Resultado r = executar({"boletos", dados("execucao-caixa.json")});
+    ASSERT_EQ(r.status, 0) << r.erro;
+    const Json j = Json::parse(r.saida);
+    EXPECT_EQ(j["Banco"]["Numero"], 104);
+    ASSERT_EQ(j["Titulos"].size(), 2u);
+    EXPECT_EQ(j["Titulos"][0]["CampoNossoNumero"], "24000000000000123-0");
+    EXPECT_EQ(j["Titulos"][0]["CampoCodigoCedente"], "1234/123456-0");
+    EXPECT_EQ(j["Titulos"][0]["CodigoBarras"], "10498169200001500751234560000200040000001234");
+    EXPECT_EQ(j["Titulos"][0]["LinhaDigitavel"], "10491.23456 60000.200042 00000.012344 8 16920000150075");
+    EXPECT_EQ(j["Titulos"][1]["CampoNossoNumero"], "11000000000000002-7");
+    EXPECT_EQ(j["Titulos"][1]["CodigoBarras"], "10491170900000010001234560000100010000000020");
+}
+
+TEST_F(CaixaCli, RemessasCnab240ECnab400) {
+    for (const auto& [layout, tamanho, linhas] : {std::tuple{"c240", 242u, 12u}, std::tuple{"c400", 402u, 5u}}) {
+        const fs::path saida = pasta / layout;
+        const Resultado r =
+            executar({"remessa", execucao(layout), "-o", saida.string(), "--hoje", "2026-12-14T10:30:15"});
+        ASSERT_EQ(r.status, 0) << r.erro;
+        const std::string bytes = lerArquivo((saida / "cb141201.rem").string());
+        EXPECT_EQ(bytes.size(), tamanho * linhas) << layout;
+        for (std::size_t i = tamanho - 2; i < bytes.size(); i += tamanho) EXPECT_EQ(bytes.substr(i, 2), "\r\n");
+        EXPECT_EQ(bytes.substr(0, 3), layout == std::string("c400") ? "01R" : "104");
+    }
+}
+
+// The hand-made returns checked against the run's beneficiary; another
+// beneficiary code is refused with exit 1.
+TEST_F(CaixaCli, RetornoComOsDadosDoCedente) {
+    for (const char* arquivo : {"retorno-240.ret", "retorno-400.ret"}) {
+        const Resultado r = executar({"retorno", dados(arquivo), "--cedente", execucao("c240")});
+        ASSERT_EQ(r.status, 0) << arquivo << ": " << r.erro;
+        const Json j = Json::parse(r.saida);
+        ASSERT_EQ(j["Titulos"].size(), 6u);
+        EXPECT_EQ(j["Titulos"][0]["Ocorrencia"]["Tipo"], "toRetornoLiquidado");
+        EXPECT_EQ(j["Titulos"][0]["ValorRecebido"], "1501.25");
+        EXPECT_EQ(j["Titulos"][1]["Ocorrencia"]["Tipo"], "toRetornoRegistroRecusado");
+        EXPECT_EQ(j["Titulos"][4]["Ocorrencia"]["Catalogada"], false);
+    }
+    Json outro = Json::parse(lerArquivo(dados("execucao-caixa.json")));
+    outro["Cedente"]["CodigoCedente"] = "654321";
+    const fs::path caminho = pasta / "outro.json";
+    std::ofstream(caminho) << outro.dump();
+    const Resultado recusa = executar({"retorno", dados("retorno-400.ret"), "--cedente", caminho.string()});
+    EXPECT_EQ(recusa.status, 1);
+    EXPECT_NE(recusa.erro.find("não correspondem"), std::string::npos) << recusa.erro;
+}
+
+}  // namespace
