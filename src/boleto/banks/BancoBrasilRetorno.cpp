@@ -15,11 +15,17 @@ namespace boleto {
 
 namespace {
 
+std::string_view semZerosAEsquerda(std::string_view c) {
+    while (!c.empty() && c.front() == '0') c.remove_prefix(1);
+    return c;
+}
+
 // The agreement of a CNAB 400 header: positions 41-46 when they hold a number
-// other than 0, else 150-156.
+// other than 0, else 150-156. The header pads it with zeros, so its length
+// (4 to 7 digits) is that of the number.
 std::string_view convenio400(const LinhaRetorno& cabecalho) {
-    if (cabecalho.inteiroOuZero(41, 6) != 0) return Aparar(cabecalho.bruto(41, 6));
-    return Aparar(cabecalho.bruto(150, 7));
+    if (cabecalho.inteiroOuZero(41, 6) != 0) return semZerosAEsquerda(Aparar(cabecalho.bruto(41, 6)));
+    return semZerosAEsquerda(Aparar(cabecalho.bruto(150, 7)));
 }
 
 bool seteDigitos400(const LinhaRetorno& cabecalho) {
@@ -28,9 +34,7 @@ bool seteDigitos400(const LinhaRetorno& cabecalho) {
 
 // The agreement of a CNAB 240 header (33-41) without its leading zeros.
 std::string_view convenio240(const LinhaRetorno& cabecalho) {
-    std::string_view c = Aparar(cabecalho.bruto(33, 9));
-    while (!c.empty() && c.front() == '0') c.remove_prefix(1);
-    return c;
+    return semZerosAEsquerda(Aparar(cabecalho.bruto(33, 9)));
 }
 
 bool ehUmaDas(int codigo, std::initializer_list<int> codigos) {
