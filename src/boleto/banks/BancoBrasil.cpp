@@ -18,10 +18,6 @@ namespace boleto {
 
 namespace {
 
-bool soDigitos(std::string_view texto) {
-    return std::ranges::all_of(texto, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // The title as a clerk knows it, for messages.
 std::string nomeDoTitulo(const TTitulo& T) {
     if (!T.NumeroDocumento().empty()) return T.NumeroDocumento();
@@ -36,11 +32,12 @@ std::string nomeDoTitulo(const TTitulo& T) {
 // The last `tamanho` digits of the number, zero-padded when shorter. A digit
 // that would be dropped must be 0: cutting a significant digit would give two
 // titles the same nosso número, and so the same bar code.
-std::string ultimosDigitos(const TTitulo& T, std::string_view numero, std::size_t tamanho, std::string_view porque) {
+std::string ultimosDigitos(const TTitulo& T, std::string_view numero, std::size_t tamanho, std::size_t convenio) {
     if (numero.size() <= tamanho) return std::string(tamanho - numero.size(), '0') + std::string(numero);
     const std::string_view cortados = numero.substr(0, numero.size() - tamanho);
     if (cortados.find_first_not_of('0') != std::string_view::npos)
-        recusar(T, "o nosso número " + std::string(numero) + " não cabe: " + std::string(porque) + " deixa " +
+        recusar(T, "o nosso número " + std::string(numero) + " não cabe: o convênio de " + std::to_string(convenio) +
+                       " dígitos com a carteira " + std::string(Aparar(T.Carteira())) + " deixa " +
                        std::to_string(tamanho) + " dígitos para o número do título. Use um número de até " +
                        std::to_string(tamanho) + " dígitos.");
     return std::string(numero.substr(numero.size() - tamanho));
@@ -62,8 +59,8 @@ TBancoBrasil::TBancoBrasil(TBanco& AOwner) : TBancoClass(AOwner) {
     fpCodigosMoraAceitos = "123";
 }
 
-std::string TBancoBrasil::convenioInformado(const std::string& convenio) const {
-    const std::string c(Aparar(convenio.empty() ? Cedente().Convenio() : convenio));
+std::string_view TBancoBrasil::convenioInformado(const std::string& convenio) const {
+    const std::string_view c = Aparar(convenio.empty() ? Cedente().Convenio() : convenio);
     if (c.empty()) throw EBoleto("Banco do Brasil requer que o Convênio do Cedente seja informado.");
     return c;
 }
@@ -89,32 +86,31 @@ TBancoBrasil::NossoNumeroBB TBancoBrasil::ObterNossoNumeroCompleto(const TTitulo
     NossoNumeroBB r;
     r.convenio = std::string(Aparar(Cedente().Convenio()));
     if (r.convenio.empty()) recusar(T, "o Convênio do Cedente não foi informado.");
-    if (!soDigitos(r.convenio)) recusar(T, "o convênio \"" + r.convenio + "\" deve ter apenas dígitos.");
+    if (!SoDigitos(r.convenio)) recusar(T, "o convênio \"" + r.convenio + "\" deve ter apenas dígitos.");
     if (r.convenio.size() > 7)
         recusar(T, "o convênio " + r.convenio + " tem " + std::to_string(r.convenio.size()) +
                        " dígitos; o Banco do Brasil usa convênios de 4 a 7 dígitos.");
     const std::string& nn = T.NossoNumero();
-    if (!soDigitos(nn)) recusar(T, "o nosso número \"" + nn + "\" deve ter apenas dígitos.");
+    if (!SoDigitos(nn)) recusar(T, "o nosso número \"" + nn + "\" deve ter apenas dígitos.");
 
     const std::size_t l = r.convenio.size();
     const std::string_view k = Aparar(T.Carteira());
     r.maximo = CalcularTamMaximoNossoNumero(T.Carteira(), nn, r.convenio);
-    const std::string porque = "o convênio de " + std::to_string(l) + " dígitos com a carteira " + std::string(k);
     if ((k == "16" || k == "18") && l == 6 && r.maximo == 17) {
         r.livre17 = true;
-        r.completo = ultimosDigitos(T, nn, 17, porque);
+        r.completo = ultimosDigitos(T, nn, 17, l);
     } else if (l == 5 || l == 6) {
         // Agreement and five digits: a longer number (wallets outside 12, 15,
         // 17 and 18 accept 11) keeps its last five, refused if that drops a
         // digit that is not zero.
-        r.completo = PreencherEsquerda(r.convenio, 6, '0') + ultimosDigitos(T, nn, 5, porque);
+        r.completo = PreencherEsquerda(r.convenio, 6, '0') + ultimosDigitos(T, nn, 5, l);
     } else if (l == 7) {
         // The whole 17-digit number as printed (agreement first) is the same
         // number as its last ten digits.
         const bool impresso = nn.size() == 17 && nn.starts_with(r.convenio);
-        r.completo = r.convenio + ultimosDigitos(T, impresso ? std::string_view(nn).substr(7) : nn, 10, porque);
+        r.completo = r.convenio + ultimosDigitos(T, impresso ? std::string_view(nn).substr(7) : nn, 10, l);
     } else {
-        r.completo = PreencherEsquerda(r.convenio, 4, '0') + ultimosDigitos(T, nn, 7, porque);
+        r.completo = PreencherEsquerda(r.convenio, 4, '0') + ultimosDigitos(T, nn, 7, l);
     }
     return r;
 }
@@ -145,17 +141,20 @@ std::string TBancoBrasil::MontarCampoNossoNumero(const TTitulo& Titulo) {
 std::string TBancoBrasil::ObterCampoLivre(const TTitulo& T) {
     const NossoNumeroBB n = ObterNossoNumeroCompleto(T);
     const std::string& carteira = T.Carteira();
-    if (carteira.size() != 2 || !soDigitos(carteira)) recusar(T, "a carteira \"" + carteira + "\" deve ter 2 dígitos.");
-    if (n.livre17) return n.convenio + n.completo + "21";
-    if (n.convenio.size() == 7) return "000000" + n.completo + carteira;
+    if (carteira.size() != 2 || !SoDigitos(carteira)) recusar(T, "a carteira \"" + carteira + "\" deve ter 2 dígitos.");
+    std::string livre;
+    livre.reserve(25);
+    if (n.livre17) return livre.append(n.convenio).append(n.completo).append("21");
+    if (n.convenio.size() == 7) return livre.append("000000").append(n.completo).append(carteira);
 
     const TCedente& c = Cedente();
-    const std::string agencia = SomenteNumeros(c.Agencia());
-    if (agencia.empty() || agencia.size() > 4 || agencia.size() != Aparar(c.Agencia()).size())
+    const std::string_view agencia = Aparar(c.Agencia());
+    if (agencia.empty() || agencia.size() > 4 || !SoDigitos(agencia))
         recusar(T, "a agência \"" + c.Agencia() + "\" deve ter até 4 dígitos.");
     const auto conta = InteiroDe(c.Conta());
     if (!conta || *conta > 99'999'999) recusar(T, "a conta \"" + c.Conta() + "\" deve ser um número de até 8 dígitos.");
-    return n.completo + PreencherEsquerda(agencia, 4, '0') + NumeroComZeros(*conta, 8) + carteira;
+    livre.append(n.completo).append(4 - agencia.size(), '0').append(agencia);
+    return livre.append(NumeroComZeros(*conta, 8)).append(carteira);
 }
 
 std::string TBancoBrasil::MontarCampoCodigoCedente(const TTitulo&) {

@@ -71,7 +71,7 @@ protected:
 
 private:
     // The trimmed agreement; raises when it is empty.
-    std::string convenioInformado(const std::string& convenio) const;
+    std::string_view convenioInformado(const std::string& convenio) const;
     void gerarDetalhe400(const TTitulo& T, RemessaContexto& aRemessa);
     void gerarMulta400(const TTitulo& T, RemessaContexto& aRemessa);
 };
