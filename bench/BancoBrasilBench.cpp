@@ -108,7 +108,7 @@ std::string retorno400(int quantidade) {
             .texto(39, 25, std::to_string(i + 1))
             .fixo(64, "1234567")
             .numero(71, 10, i + 1, "NossoNumero")
-            .fixo(81, "10000001   019000000000000 1706151226")
+            .fixo(81, "10000001   01900000000000 1706151226")
             .texto(117, 10, "NF" + std::to_string(i + 1))
             .fixo(147, "100127")
             .numero(153, 13, 1000 + i, "Valor")
