@@ -29,6 +29,18 @@ void acrescentarComZeros(std::string& destino, std::uint64_t numero, int largura
     destino.append(digitos, static_cast<std::size_t>(largura));
 }
 
+// Modulo 10 with weights 2 and 1 from the rightmost digit (a product above 9
+// counts its two digits): the check digit of a field of the digitable line.
+char digitoModulo10(std::string_view campo) {
+    int soma = 0, peso = 2;
+    for (auto it = campo.rbegin(); it != campo.rend(); ++it) {
+        const int produto = (*it - '0') * peso;
+        soma += produto > 9 ? produto - 9 : produto;
+        peso = 3 - peso;
+    }
+    return static_cast<char>('0' + (10 - soma % 10) % 10);
+}
+
 }  // namespace
 
 TBancoClass::TBancoClass(TBanco& AOwner) : fpAOwner(&AOwner) {}
@@ -51,11 +63,17 @@ std::string TBancoClass::ObterFatorVencimento(Date vencimento) {
     return FatorVencimento(vencimento);
 }
 
+// Modulo 11 with weights 2 to 9 from the rightmost digit; 0, 10 and 11
+// become 1.
 std::string TBancoClass::ObterDigitoCodigoBarras(const std::string& codigoBarras43) {
-    fpModulo.CalculoPadrao();
-    fpModulo.setDocumento(codigoBarras43);
-    fpModulo.Calcular();
-    const int d = fpModulo.DigitoFinal();
+    int soma = 0, peso = 2;
+    for (auto it = codigoBarras43.rbegin(); it != codigoBarras43.rend(); ++it) {
+        const char c = *it;
+        soma += (c >= '0' && c <= '9' ? c - '0' : 0) * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    const int d = resto > 1 ? 11 - resto : 0;
     return (d == 0 || d > 9) ? "1" : umDigito(d);
 }
 
@@ -457,25 +475,17 @@ std::string TBancoClass::MontarCampoNossoNumero(const TTitulo& Titulo) {
 std::string TBancoClass::MontarLinhaDigitavel(const std::string& CodigoBarras, const TTitulo&) {
     if (CodigoBarras.size() != 44 || !soDigitos(CodigoBarras))
         throw EBoleto(mensagens::codigoBarrasInvalido(CodigoBarras));
-    const auto digito = [this](const std::string& campo) {
-        fpModulo.setFormulaDigito(frModulo10);
-        fpModulo.setMultiplicadorInicial(1);
-        fpModulo.setMultiplicadorFinal(2);
-        fpModulo.setMultiplicadorAtual(2);
-        fpModulo.setDocumento(campo);
-        fpModulo.Calcular();
-        return static_cast<char>('0' + fpModulo.DigitoFinal());
-    };
     const std::string_view c = CodigoBarras;
-    std::string d1;
-    d1.reserve(9);
-    d1.append(c.substr(0, 3)).append("9").append(c.substr(19, 5));
-    const std::string d2(c.substr(24, 10)), d3(c.substr(34, 10));
+    char bloco1[9];
+    c.copy(bloco1, 3, 0);
+    bloco1[3] = '9';
+    c.copy(bloco1 + 4, 5, 19);
+    const std::string_view d1(bloco1, 9), d2 = c.substr(24, 10), d3 = c.substr(34, 10);
     std::string linha;
     linha.reserve(54);
-    linha.append(d1, 0, 5).append(".").append(d1, 5, 4) += digito(d1);
-    linha.append(" ").append(d2, 0, 5).append(".").append(d2, 5, 5) += digito(d2);
-    linha.append(" ").append(d3, 0, 5).append(".").append(d3, 5, 5) += digito(d3);
+    linha.append(d1, 0, 5).append(".").append(d1, 5, 4) += digitoModulo10(d1);
+    linha.append(" ").append(d2, 0, 5).append(".").append(d2, 5, 5) += digitoModulo10(d2);
+    linha.append(" ").append(d3, 0, 5).append(".").append(d3, 5, 5) += digitoModulo10(d3);
     linha.append(" ").append(c.substr(4, 1)).append(" ").append(c.substr(5, 14));
     return linha;
 }

@@ -1,0 +1,102 @@
+// cobrantex-boleto with Banco do Brasil: the documented example run
+// (docs/cobrantex-boleto-bb.md: boletos, both remittance layouts, returns).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <tuple>
+
+#include "BrasilCenario.h"
+#include "ComandoBoleto.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using bb_teste::dados;
+using bb_teste::lerArquivo;
+namespace fs = std::filesystem;
+
+struct Resultado {
+    int status;
+    std::string saida;
+    std::string erro;
+};
+
+Resultado executar(const std::vector<std::string>& argumentos) {
+    std::ostringstream saida, erro;
+    const int status = cobrantex::cli::ExecutarComando(argumentos, saida, erro);
+    return {status, saida.str(), erro.str()};
+}
+
+class BrasilCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pasta =
+            fs::temp_directory_path() / ("bb-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(pasta);
+        fs::create_directories(pasta);
+    }
+    void TearDown() override { fs::remove_all(pasta); }
+
+    std::string execucao(const std::string& layout) {
+        Json j = Json::parse(lerArquivo(dados("execucao-bb.json")));
+        j["LayoutRemessa"] = layout;
+        const fs::path caminho = pasta / ("execucao-" + layout + ".json");
+        std::ofstream(caminho) << j.dump(2);
+        return caminho.string();
+    }
+
+    fs::path pasta;
+};
+
+TEST_F(BrasilCli, Boletos) {
+    const Resultado r = executar({"boletos", dados("execucao-bb.json")});
+    ASSERT_EQ(r.status, 0) << r.erro;
+    const Json j = Json::parse(r.saida);
+    EXPECT_EQ(j["Banco"]["Numero"], 1);
+    ASSERT_EQ(j["Titulos"].size(), 2u);
+    EXPECT_EQ(j["Titulos"][0]["NossoNumero"], "0000000001");
+    EXPECT_EQ(j["Titulos"][0]["CampoNossoNumero"], "12345670000000001");
+    EXPECT_EQ(j["Titulos"][0]["CampoCodigoCedente"], "1234-5/123456-7");
+    EXPECT_EQ(j["Titulos"][0]["CodigoBarras"], "00194169200001500750000001234567000000000117");
+    EXPECT_EQ(j["Titulos"][0]["LinhaDigitavel"], "00190.00009 01234.567004 00000.001172 4 16920000150075");
+    EXPECT_EQ(j["Titulos"][1]["CodigoBarras"], "00192173700000250000000001234567000000000217");
+}
+
+// CNAB 400: header, detail "7" and fine "5" for each title, trailer. CNAB 240:
+// two headers, P Q R S for the title sent by e-mail, P Q R, two trailers.
+TEST_F(BrasilCli, RemessasCnab400ECnab240) {
+    for (const auto& [layout, tamanho, linhas] : {std::tuple{"c400", 402u, 6u}, std::tuple{"c240", 242u, 11u}}) {
+        const fs::path saida = pasta / layout;
+        const Resultado r =
+            executar({"remessa", execucao(layout), "-o", saida.string(), "--hoje", "2026-12-14T10:30:15"});
+        ASSERT_EQ(r.status, 0) << r.erro;
+        const std::string bytes = lerArquivo((saida / "cb141201.rem").string());
+        EXPECT_EQ(bytes.size(), tamanho * linhas) << layout;
+        for (std::size_t i = tamanho - 2; i < bytes.size(); i += tamanho) EXPECT_EQ(bytes.substr(i, 2), "\r\n");
+        EXPECT_EQ(bytes.substr(0, 3), layout == std::string("c400") ? "01R" : "001");
+    }
+}
+
+TEST_F(BrasilCli, RetornosComOsDadosDoCedente) {
+    const Resultado r400 = executar({"retorno", dados("retorno-400.ret"), "--cedente", execucao("c400")});
+    ASSERT_EQ(r400.status, 0) << r400.erro;
+    const Json j400 = Json::parse(r400.saida);
+    ASSERT_EQ(j400["Titulos"].size(), 3u);
+    EXPECT_EQ(j400["Titulos"][0]["Ocorrencia"]["Descricao"], "06-Liquidação Normal");
+    EXPECT_EQ(j400["Titulos"][0]["ValorRecebido"], "1500.75");
+    EXPECT_EQ(j400["Titulos"][1]["Motivos"][0]["Descricao"], "09-Data de vencimento inválida");
+    EXPECT_EQ(j400["Titulos"][2]["Ocorrencia"]["Catalogada"], false);
+
+    const Resultado r240 = executar({"retorno", dados("retorno-240.ret"), "--cedente", execucao("c240")});
+    ASSERT_EQ(r240.status, 0) << r240.erro;
+    const Json j240 = Json::parse(r240.saida);
+    ASSERT_EQ(j240["Titulos"].size(), 2u);
+    EXPECT_EQ(j240["Titulos"][0]["ValorRecebido"], "1498.25");
+    EXPECT_EQ(j240["Titulos"][1]["Ocorrencia"]["Descricao"], "03 – Entrada Rejeitada");
+    EXPECT_EQ(j240["Titulos"][1]["Motivos"][1]["Descricao"], "48-CEP invalido");
+}
+
+}  // namespace
