@@ -44,6 +44,8 @@ TCaixaEconomica::TCaixaEconomica(TBanco& AOwner) : TBancoClass(AOwner) {
     fpTamanhoAgencia = 5;
     fpTamanhoMaximoNossoNum = 15;
     fpTamanhoCarteira = 2;
+    // The wallets are the codes "RG" and "SR", not numbers.
+    fpCarteiraNumerica = false;
     fpLayoutVersaoArquivo = 50;
     fpLayoutVersaoLote = 30;
     fpOrientacoesBanco = {"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) ",
