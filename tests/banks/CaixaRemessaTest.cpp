@@ -464,7 +464,8 @@ TEST(CaixaRemessa, RecusasAntesDeEscrever) {
             Cenario c(layout);
             c.boleto.Cedente().setAgencia("12A4");
             c.titulo("SR", "1", dia(2027, 1, 1), reais("1"));
-            esperarRecusa(c, "só dígitos");
+            // Refused by the check every bank shares, before Caixa's records.
+            esperarRecusa(c, "Agencia \"12A4\" deve conter apenas números");
         }
     }
     Cenario c(c400);
