@@ -56,7 +56,9 @@ TEST_F(CaixaCli, Boletos) {
     ASSERT_EQ(r.status, 0) << r.erro;
     const Json j = Json::parse(r.saida);
     EXPECT_EQ(j["Banco"]["Numero"], 104);
+    EXPECT_EQ(j["Banco"]["Digito"], 0);
     ASSERT_EQ(j["Titulos"].size(), 2u);
+    EXPECT_EQ(j["Titulos"][0]["LocalPagamento"], "Preferencialmente nas Casas Lotéricas até o valor limite");
     EXPECT_EQ(j["Titulos"][0]["CampoNossoNumero"], "24000000000000123-0");
     EXPECT_EQ(j["Titulos"][0]["CampoCodigoCedente"], "1234/123456-0");
     EXPECT_EQ(j["Titulos"][0]["CodigoBarras"], "10498169200001500751234560000200040000001234");
@@ -65,8 +67,11 @@ TEST_F(CaixaCli, Boletos) {
     EXPECT_EQ(j["Titulos"][1]["CodigoBarras"], "10491170900000010001234560000100010000000020");
 }
 
+// The run's NumeroRemessa (7) goes into the headers: CNAB 240 file header
+// 158-163, CNAB 400 header 390-394.
 TEST_F(CaixaCli, RemessasCnab240ECnab400) {
-    for (const auto& [layout, tamanho, linhas] : {std::tuple{"c240", 242u, 12u}, std::tuple{"c400", 402u, 5u}}) {
+    for (const auto& [layout, tamanho, linhas, numero] : {std::tuple{"c240", 242u, 12u, std::pair{158, "000007"}},
+                                                          std::tuple{"c400", 402u, 5u, std::pair{390, "00007"}}}) {
         const fs::path saida = pasta / layout;
         const Resultado r =
             executar({"remessa", execucao(layout), "-o", saida.string(), "--hoje", "2026-12-14T10:30:15"});
@@ -75,6 +80,9 @@ TEST_F(CaixaCli, RemessasCnab240ECnab400) {
         EXPECT_EQ(bytes.size(), tamanho * linhas) << layout;
         for (std::size_t i = tamanho - 2; i < bytes.size(); i += tamanho) EXPECT_EQ(bytes.substr(i, 2), "\r\n");
         EXPECT_EQ(bytes.substr(0, 3), layout == std::string("c400") ? "01R" : "104");
+        EXPECT_EQ(bytes.substr(static_cast<std::size_t>(numero.first - 1), std::string(numero.second).size()),
+                  numero.second)
+            << layout;
     }
 }
 
@@ -98,6 +106,26 @@ TEST_F(CaixaCli, RetornoComOsDadosDoCedente) {
     const Resultado recusa = executar({"retorno", dados("retorno-400.ret"), "--cedente", caminho.string()});
     EXPECT_EQ(recusa.status, 1);
     EXPECT_NE(recusa.erro.find("não correspondem"), std::string::npos) << recusa.erro;
+}
+
+// With --banco only the bank is checked; the beneficiary comes from the file,
+// and the settlement channel comes with its text.
+TEST_F(CaixaCli, RetornoConferindoSoOBanco) {
+    const Resultado r = executar({"retorno", dados("retorno-240.ret"), "--banco", "104"});
+    ASSERT_EQ(r.status, 0) << r.erro;
+    const Json j = Json::parse(r.saida);
+    EXPECT_EQ(j["Cedente"]["CodigoCedente"], "123456");
+    EXPECT_EQ(j["Cedente"]["TipoInscricao"], "pJuridica");
+    const Json& liquidado = j["Titulos"][0];
+    EXPECT_EQ(liquidado["SeuNumero"], "4411");
+    EXPECT_EQ(liquidado["ValorRecebido"], "1501.25");
+    EXPECT_EQ(liquidado["CodigoLiquidacao"], "03");
+    EXPECT_EQ(liquidado["CodigoLiquidacaoDescricao"], "Agências CAIXA");
+    EXPECT_EQ(liquidado["Liquidacao"]["FormaPagto"], "Cheque");
+
+    const Resultado outro = executar({"retorno", dados("retorno-240.ret"), "--banco", "341"});
+    EXPECT_EQ(outro.status, 1);
+    EXPECT_NE(outro.erro.find("o arquivo é do banco 104"), std::string::npos) << outro.erro;
 }
 
 }  // namespace
