@@ -106,8 +106,12 @@ std::string TBancoClass::ObterCampoLivre(const TTitulo&) {
     return {};
 }
 
+bool TBancoClass::BancoNumeraTitulo(const TTitulo&) const {
+    return Cedente().ResponEmissao() == tbBancoEmite;
+}
+
 void TBancoClass::ObterNossoNumeroRemessa(const TTitulo& T, std::string& NossoNumero, std::string& Digito) {
-    if (Cedente().ResponEmissao() == tbBancoEmite) {
+    if (BancoNumeraTitulo(T)) {
         NossoNumero = std::string(
             static_cast<std::size_t>(std::max(0, CalcularTamMaximoNossoNumero(T.Carteira(), T.NossoNumero(), ""))),
             '0');
