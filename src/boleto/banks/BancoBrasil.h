@@ -42,6 +42,11 @@ public:
     std::string MontarCampoCodigoCedente(const TTitulo& Titulo) override;
     std::string MontarCampoCarteira(const TTitulo& Titulo) override;
     std::string ObterCodigoEspecieDoc(const TTitulo& T) override;
+    // Wallets 11, 31 and 51, and 12, 15 and 17 when the bank prints the
+    // boleto (ResponEmissao other than tbCliEmite). CNAB 400 sends zeros for
+    // them whatever the title's number; CNAB 240 only for a title printed by
+    // the bank that has no number yet.
+    bool BancoNumeraTitulo(const TTitulo& T) const override;
 
     std::span<const OcorrenciaRetorno> TabelaOcorrencias() const override;
     std::span<const MotivosDoTipo> TabelaMotivos() const override;

@@ -209,19 +209,22 @@ void TBancoBrasil::GerarRegistroHeader240(int NumeroRemessa, RemessaContexto& AR
     ARemessa.Adicionar(std::move(lote));
 }
 
+bool TBancoBrasil::BancoNumeraTitulo(const TTitulo& T) const {
+    const int carteira = carteiraNumerica(T);
+    const bool sempre = carteira == 11 || carteira == 31 || carteira == 51;
+    const bool quandoImprime = carteira == 12 || carteira == 15 || carteira == 17;
+    const bool bancoImprime = Cedente().ResponEmissao() != tbCliEmite;
+    if (Layout() == c400) return sempre || (quandoImprime && bancoImprime);
+    return (sempre || quandoImprime) && bancoImprime && InteiroDe(T.NossoNumero()).value_or(0) == 0;
+}
+
 void TBancoBrasil::GerarRegistroTransacao240(const TTitulo& Titulo, RemessaContexto& aRemessa) {
     const TTitulo& T = Titulo;
     const TCedente& c = Cedente();
     const std::string movimento = TipoOcorrenciaToCodRemessa(T.OcorrenciaOriginal().Tipo());
 
-    // The bank numbers titles of wallets 11, 31, 51, 12, 15 and 17 that it
-    // prints itself when the title has no number yet.
     std::string campoNossoNumero;
-    const int carteira = carteiraNumerica(T);
-    const bool numeradoPeloBanco =
-        (carteira == 11 || carteira == 31 || carteira == 51 || carteira == 12 || carteira == 15 || carteira == 17) &&
-        c.ResponEmissao() != tbCliEmite && InteiroDe(T.NossoNumero()).value_or(0) == 0;
-    if (numeradoPeloBanco) {
+    if (BancoNumeraTitulo(T)) {
         campoNossoNumero = std::string(20, '0');
     } else {
         const NossoNumeroBB n = ObterNossoNumeroCompleto(T);
@@ -454,15 +457,9 @@ void TBancoBrasil::gerarDetalhe400(const TTitulo& T, RemessaContexto& aRemessa) 
     const TSacado& s = T.Sacado();
     const std::string convenio(Aparar(c.Convenio()));
     const bool sete = convenio.size() >= 7;
-    const int carteira = carteiraNumerica(T);
 
-    // Wallets 11, 31 and 51, and 12, 15 and 17 printed by the bank: the bank
-    // gives the number.
-    const bool numeradoPeloBanco =
-        carteira == 11 || carteira == 31 || carteira == 51 ||
-        ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao() != tbCliEmite);
     std::string nossoNumero, digitoNossoNumero = " ";
-    if (numeradoPeloBanco) {
+    if (BancoNumeraTitulo(T)) {
         nossoNumero = std::string(sete ? 17 : 11, '0');
     } else {
         nossoNumero = ObterNossoNumeroCompleto(T).completo;
