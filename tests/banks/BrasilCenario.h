@@ -60,7 +60,8 @@ struct Cenario {
 
     boleto::TBancoBrasil& bb() { return dynamic_cast<boleto::TBancoBrasil&>(boleto.Banco().BancoClass()); }
 
-    // A title with wallet, number, due date and value; the rest default.
+    // A title with wallet, number, due date, value and a payer CPF; the rest
+    // default.
     boleto::TTitulo& titulo(const std::string& carteira, const std::string& nossoNumero, boleto::Date vencimento,
                             boleto::Money valor) {
         boleto::TTitulo& t = boleto.CriarTituloNaLista();
@@ -68,6 +69,8 @@ struct Cenario {
         t.setNossoNumero(nossoNumero);
         t.setVencimento(vencimento);
         t.setValorDocumento(valor);
+        // Every registered boleto carries its payer's document.
+        t.Sacado().setCNPJCPF("529.982.247-25");
         return t;
     }
 

@@ -142,16 +142,16 @@ TEST(BrasilRemessa400, ConvenioDeSeisComRegistro1) {
     EXPECT_EQ(campo(a.linhas[5], 63, 12), "00000000000 ") << "carteira 11: zeros e o dígito em branco";
 }
 
-// Protest date on the due date: instruction 07 (do not protest) and blank
-// days; the title itself is not changed.
-TEST(BrasilRemessa400, ProtestoNoVencimentoViraNaoProtestar) {
+// A protest dated on the due date is refused before any record, naming the
+// title, instead of silently becoming instruction 07 (do not protest); the
+// title itself is not changed.
+TEST(BrasilRemessa400, ProtestoNoVencimentoERecusado) {
     Cenario c("1234567", c400);
     TTitulo& t = c.titulo("17", "1", dia(2027, 1, 15), reais("10"));
+    t.setNumeroDocumento("DOC-15");
     t.setInstrucao1("09");
     t.setDataProtesto(dia(2027, 1, 15));
-    const std::string d = gerar(c.boleto).linhas[1];
-    EXPECT_EQ(campo(d, 157, 4), "0700");
-    EXPECT_EQ(campo(d, 392, 2), "  ");
+    esperarRecusa(c, "Título DOC-15: DataProtesto \"15/01/2027\" deve ser posterior ao vencimento (15/01/2027)");
     EXPECT_EQ(t.Instrucao1(), "09") << "a remessa não altera o título";
 }
 
@@ -207,11 +207,53 @@ TEST(BrasilRemessa400, EspecieVariacaoEDescontoAntigo) {
     EXPECT_EQ(campo(a.linhas[3], 148, 2), "00");
 }
 
+// Which titles may go without a nosso número: those the bank numbers, as the
+// writers put zeros in their place. A title the bank does not number, or a
+// wallet outside the bank's numbering, is refused before any record.
+TEST(BrasilRemessa, NossoNumeroDadoPeloBanco) {
+    struct Caso {
+        TLayoutRemessa layout;
+        const char* carteira;
+        TResponEmissao responsavel;
+        const char* nossoNumero;
+        const char* recusa;  // nullptr: accepted, with zeros in the file
+    };
+    for (const Caso& caso : {
+             Caso{c400, "11", tbCliEmite, "0", nullptr},
+             Caso{c400, "31", tbCliEmite, "", nullptr},
+             Caso{c400, "17", tbBancoReemite, "", nullptr},
+             Caso{c400, "17", tbCliEmite, "", "NossoNumero não informado"},
+             Caso{c400, "18", tbBancoEmite, "0", "NossoNumero \"0000000000\" não pode ser zero"},
+             Caso{c240, "17", tbBancoNaoReemite, "", nullptr},
+             Caso{c240, "11", tbBancoEmite, "0", nullptr},
+             Caso{c240, "11", tbCliEmite, "0", "NossoNumero \"0000000000\" não pode ser zero"},
+             Caso{c240, "18", tbBancoEmite, "", "NossoNumero não informado"},
+         }) {
+        SCOPED_TRACE(std::string(caso.layout == c400 ? "c400 " : "c240 ") + caso.carteira + " \"" + caso.nossoNumero +
+                     "\" " + std::to_string(static_cast<int>(caso.responsavel)));
+        Cenario c("1234567", caso.layout);
+        c.boleto.Cedente().setResponEmissao(caso.responsavel);
+        c.titulo(caso.carteira, caso.nossoNumero, dia(2027, 1, 1), reais("1")).setNumeroDocumento("DOC-1");
+        if (caso.recusa) {
+            esperarRecusa(c, std::string("Título DOC-1: ") + caso.recusa);
+            continue;
+        }
+        const Arquivo a = gerar(c.boleto);
+        if (caso.layout == c400)
+            EXPECT_EQ(campo(a.linhas[1], 64, 17), std::string(17, '0'));
+        else
+            EXPECT_EQ(campo(a.linhas[2], 38, 20), std::string(20, '0'));
+    }
+}
+
 // ---------------------------------------------------------------- CNAB 240
 
 TEST(BrasilRemessa240, RodadaComTitulosPorEmail) {
     Cenario c("1234567", c240);
     preencherRodada(c);
+    // In CNAB 240 the bank numbers a wallet-11 title only when it prints the
+    // boleto; here the beneficiary does, so the title goes with its own number.
+    c.boleto.ListadeBoletos()[2].setNossoNumero("77");
     c.boleto.ListadeBoletos()[2].setCarteiraEnvio(tceBancoEmail);
     const Arquivo a = gerar(c.boleto);
     conferirFormato(a, 240);
@@ -294,7 +336,7 @@ TEST(BrasilRemessa240, RodadaComTitulosPorEmail) {
     EXPECT_EQ(campo(a.linhas[8], 66, 24), std::string(24, '0')) << "sem multa";
 
     const std::string& pBanco = a.linhas[9];
-    EXPECT_EQ(campo(pBanco, 38, 21), "12345670000000000   1") << "o cliente emite: vai o número do título";
+    EXPECT_EQ(campo(pBanco, 38, 21), "12345670000000077   1") << "o cliente emite: vai o número do título";
     EXPECT_EQ(campo(pBanco, 107, 2), "12") << "NP";
     EXPECT_EQ(campo(pBanco, 221, 3), "130");
 
