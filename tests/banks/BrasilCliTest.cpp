@@ -56,7 +56,9 @@ TEST_F(BrasilCli, Boletos) {
     ASSERT_EQ(r.status, 0) << r.erro;
     const Json j = Json::parse(r.saida);
     EXPECT_EQ(j["Banco"]["Numero"], 1);
+    EXPECT_EQ(j["Banco"]["Digito"], 9);
     ASSERT_EQ(j["Titulos"].size(), 2u);
+    EXPECT_EQ(j["Titulos"][0]["LocalPagamento"], "Pagar preferencialmente nas agencias do Banco do Brasil");
     EXPECT_EQ(j["Titulos"][0]["NossoNumero"], "0000000001");
     EXPECT_EQ(j["Titulos"][0]["CampoNossoNumero"], "12345670000000001");
     EXPECT_EQ(j["Titulos"][0]["CampoCodigoCedente"], "1234-5/123456-7");
@@ -67,8 +69,11 @@ TEST_F(BrasilCli, Boletos) {
 
 // CNAB 400: header, detail "7" and fine "5" for each title, trailer. CNAB 240:
 // two headers, P Q R S for the title sent by e-mail, P Q R, two trailers.
+// The run's NumeroRemessa (7) is in the header: CNAB 400 101-107, CNAB 240
+// 158-163.
 TEST_F(BrasilCli, RemessasCnab400ECnab240) {
-    for (const auto& [layout, tamanho, linhas] : {std::tuple{"c400", 402u, 6u}, std::tuple{"c240", 242u, 11u}}) {
+    for (const auto& [layout, tamanho, linhas, numero] : {std::tuple{"c400", 402u, 6u, std::pair{101, "0000007"}},
+                                                          std::tuple{"c240", 242u, 11u, std::pair{158, "000007"}}}) {
         const fs::path saida = pasta / layout;
         const Resultado r =
             executar({"remessa", execucao(layout), "-o", saida.string(), "--hoje", "2026-12-14T10:30:15"});
@@ -77,6 +82,9 @@ TEST_F(BrasilCli, RemessasCnab400ECnab240) {
         EXPECT_EQ(bytes.size(), tamanho * linhas) << layout;
         for (std::size_t i = tamanho - 2; i < bytes.size(); i += tamanho) EXPECT_EQ(bytes.substr(i, 2), "\r\n");
         EXPECT_EQ(bytes.substr(0, 3), layout == std::string("c400") ? "01R" : "001");
+        EXPECT_EQ(bytes.substr(static_cast<std::size_t>(numero.first - 1), std::string(numero.second).size()),
+                  numero.second)
+            << layout;
     }
 }
 
@@ -97,6 +105,25 @@ TEST_F(BrasilCli, RetornosComOsDadosDoCedente) {
     EXPECT_EQ(j240["Titulos"][0]["ValorRecebido"], "1498.25");
     EXPECT_EQ(j240["Titulos"][1]["Ocorrencia"]["Descricao"], "03 – Entrada Rejeitada");
     EXPECT_EQ(j240["Titulos"][1]["Motivos"][1]["Descricao"], "48-CEP invalido");
+}
+
+// With --banco only the bank is checked: the beneficiary (with its agreement)
+// comes from the file, and the settlement's code with its text.
+TEST_F(BrasilCli, RetornoConferindoSoOBanco) {
+    const Resultado r = executar({"retorno", dados("retorno-400.ret"), "--banco", "1"});
+    ASSERT_EQ(r.status, 0) << r.erro;
+    const Json j = Json::parse(r.saida);
+    EXPECT_EQ(j["Cedente"]["Convenio"], "1234567");
+    EXPECT_EQ(j["Cedente"]["AgenciaDigito"], "5");
+    const Json& liquidado = j["Titulos"][0];
+    EXPECT_EQ(liquidado["SeuNumero"], "NF1234-01");
+    EXPECT_EQ(liquidado["ValorRecebido"], "1500.75");
+    EXPECT_EQ(liquidado["CodigoLiquidacao"], "06");
+    EXPECT_EQ(liquidado["CodigoLiquidacaoDescricao"], "06-Liquidação Normal");
+
+    const Resultado outro = executar({"retorno", dados("retorno-400.ret"), "--banco", "341"});
+    EXPECT_EQ(outro.status, 1);
+    EXPECT_NE(outro.erro.find("o arquivo é do banco 1"), std::string::npos) << outro.erro;
 }
 
 }  // namespace
