@@ -58,7 +58,9 @@ TEST_F(SantanderCli, Boletos) {
     ASSERT_EQ(r.status, 0) << r.erro;
     const Json j = Json::parse(r.saida);
     EXPECT_EQ(j["Banco"]["Numero"], 33);
+    EXPECT_EQ(j["Banco"]["Digito"], 7);
     ASSERT_EQ(j["Titulos"].size(), 2u);
+    EXPECT_EQ(j["Titulos"][0]["LocalPagamento"], "Pagar preferencialmente nas agencias do Santander");
     EXPECT_EQ(j["Titulos"][0]["CampoNossoNumero"], "000000001234 3");
     EXPECT_EQ(j["Titulos"][0]["CampoCodigoCedente"], "3163-2/7401949");
     EXPECT_EQ(j["Titulos"][0]["CodigoBarras"], "03396169200001500759740194900000000123430101");
@@ -68,7 +70,9 @@ TEST_F(SantanderCli, Boletos) {
 
 TEST_F(SantanderCli, RemessasCnab400ECnab240) {
     // CNAB 400: header, detail + 3 messages, detail, trailer. CNAB 240: two
-    // headers, P Q R S, P (write-off), two trailers.
+    // headers, P Q R S, P (write-off), two trailers. The run's NumeroRemessa
+    // (7) goes into the CNAB 240 file header (158-163); the bank's CNAB 400
+    // header has no place for it.
     for (const auto& [layout, tamanho, linhas] : {std::tuple{"c400", 402u, 7u}, std::tuple{"c240", 242u, 9u}}) {
         const fs::path saida = pasta / layout;
         const Resultado r =
@@ -78,6 +82,9 @@ TEST_F(SantanderCli, RemessasCnab400ECnab240) {
         EXPECT_EQ(bytes.size(), tamanho * linhas) << layout;
         for (std::size_t i = tamanho - 2; i < bytes.size(); i += tamanho) EXPECT_EQ(bytes.substr(i, 2), "\r\n");
         EXPECT_EQ(bytes.substr(0, 3), layout == std::string("c400") ? "01R" : "033");
+        if (layout == std::string("c240")) {
+            EXPECT_EQ(bytes.substr(157, 6), "000007");
+        }
     }
     // The CNAB 400 code of 20 digits does not fit the CNAB 240 header.
     Json j = Json::parse(lerArquivo(dados("execucao-santander.json")));
@@ -138,6 +145,27 @@ TEST_F(SantanderCli, RetornoComOsDadosDoCedente) {
     const Resultado recusa = executar({"retorno", arquivo.string(), "--cedente", execucao("c240")});
     EXPECT_EQ(recusa.status, 1);
     EXPECT_EQ(recusa.erro, "Arquivo de retorno de banco diferente do Cedente\n");
+}
+
+// With --banco only the bank is checked; the beneficiary comes from the file,
+// and SeuNumero without the file's blanks.
+TEST_F(SantanderCli, RetornoConferindoSoOBanco) {
+    for (const auto& [arquivo, seuNumero, pago] : {std::tuple{"retorno-240.ret", "NF2003-01", "1501.25"},
+                                                   std::tuple{"retorno-400.ret", "NF3003-01", "1500.75"}}) {
+        SCOPED_TRACE(arquivo);
+        const Resultado r = executar({"retorno", dados(arquivo), "--banco", "33"});
+        ASSERT_EQ(r.status, 0) << r.erro;
+        const Json j = Json::parse(r.saida);
+        EXPECT_EQ(j["Cedente"]["CNPJCPF"], "11.222.333/0001-81");
+        EXPECT_EQ(j["Cedente"]["Agencia"], "3163");
+        const Json& liquidado = j["Titulos"][2];
+        EXPECT_EQ(liquidado["Ocorrencia"]["Tipo"], "toRetornoLiquidado");
+        EXPECT_EQ(liquidado["SeuNumero"], seuNumero);
+        EXPECT_EQ(liquidado["ValorPago"], pago);
+    }
+    const Resultado outro = executar({"retorno", dados("retorno-240.ret"), "--banco", "341"});
+    EXPECT_EQ(outro.status, 1);
+    EXPECT_NE(outro.erro.find("o arquivo é do banco 33"), std::string::npos) << outro.erro;
 }
 
 }  // namespace
