@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "BrasilCenario.h"
-#include "ComandoBoleto.h"
+#include "ComandoTeste.h"
 
 namespace {
 
@@ -17,28 +17,12 @@ using bb_teste::dados;
 using bb_teste::lerArquivo;
 namespace fs = std::filesystem;
 
-struct Resultado {
-    int status;
-    std::string saida;
-    std::string erro;
-};
+using banco_teste::executar;
+using banco_teste::Resultado;
 
-Resultado executar(const std::vector<std::string>& argumentos) {
-    std::ostringstream saida, erro;
-    const int status = cobrantex::cli::ExecutarComando(argumentos, saida, erro);
-    return {status, saida.str(), erro.str()};
-}
-
-class BrasilCli : public ::testing::Test {
+class BrasilCli : public banco_teste::ComandoBancoTeste {
 protected:
-    void SetUp() override {
-        pasta =
-            fs::temp_directory_path() / ("bb-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(pasta);
-        fs::create_directories(pasta);
-    }
-    void TearDown() override { fs::remove_all(pasta); }
+    BrasilCli() : ComandoBancoTeste("bb-cli") {}
 
     std::string execucao(const std::string& layout) {
         Json j = Json::parse(lerArquivo(dados("execucao-bb.json")));
@@ -47,8 +31,6 @@ protected:
         std::ofstream(caminho) << j.dump(2);
         return caminho.string();
     }
-
-    fs::path pasta;
 };
 
 TEST_F(BrasilCli, Boletos) {
@@ -110,9 +92,7 @@ TEST_F(BrasilCli, RetornosComOsDadosDoCedente) {
 // With --banco only the bank is checked: the beneficiary (with its agreement)
 // comes from the file, and the settlement's code with its text.
 TEST_F(BrasilCli, RetornoConferindoSoOBanco) {
-    const Resultado r = executar({"retorno", dados("retorno-400.ret"), "--banco", "1"});
-    ASSERT_EQ(r.status, 0) << r.erro;
-    const Json j = Json::parse(r.saida);
+    const Json j = banco_teste::retornoConferindoSoOBanco(dados("retorno-400.ret"), 1);
     EXPECT_EQ(j["Cedente"]["Convenio"], "1234567");
     EXPECT_EQ(j["Cedente"]["AgenciaDigito"], "5");
     const Json& liquidado = j["Titulos"][0];
@@ -120,10 +100,6 @@ TEST_F(BrasilCli, RetornoConferindoSoOBanco) {
     EXPECT_EQ(liquidado["ValorRecebido"], "1500.75");
     EXPECT_EQ(liquidado["CodigoLiquidacao"], "06");
     EXPECT_EQ(liquidado["CodigoLiquidacaoDescricao"], "06-Liquidação Normal");
-
-    const Resultado outro = executar({"retorno", dados("retorno-400.ret"), "--banco", "341"});
-    EXPECT_EQ(outro.status, 1);
-    EXPECT_NE(outro.erro.find("o arquivo é do banco 1"), std::string::npos) << outro.erro;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "CaixaCenario.h"
-#include "ComandoBoleto.h"
+#include "ComandoTeste.h"
 
 namespace {
 
@@ -16,28 +16,12 @@ using caixa_teste::dados;
 using caixa_teste::lerArquivo;
 namespace fs = std::filesystem;
 
-struct Resultado {
-    int status;
-    std::string saida;
-    std::string erro;
-};
+using banco_teste::executar;
+using banco_teste::Resultado;
 
-Resultado executar(const std::vector<std::string>& argumentos) {
-    std::ostringstream saida, erro;
-    const int status = cobrantex::cli::ExecutarComando(argumentos, saida, erro);
-    return {status, saida.str(), erro.str()};
-}
-
-class CaixaCli : public ::testing::Test {
+class CaixaCli : public banco_teste::ComandoBancoTeste {
 protected:
-    void SetUp() override {
-        pasta = fs::temp_directory_path() /
-                ("caixa-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(pasta);
-        fs::create_directories(pasta);
-    }
-    void TearDown() override { fs::remove_all(pasta); }
+    CaixaCli() : ComandoBancoTeste("caixa-cli") {}
 
     // The example run in the given layout, written to the temporary folder.
     std::string execucao(const std::string& layout) {
@@ -47,8 +31,6 @@ protected:
         std::ofstream(caminho) << j.dump(2);
         return caminho.string();
     }
-
-    fs::path pasta;
 };
 
 TEST_F(CaixaCli, Boletos) {
@@ -111,9 +93,7 @@ TEST_F(CaixaCli, RetornoComOsDadosDoCedente) {
 // With --banco only the bank is checked; the beneficiary comes from the file,
 // and the settlement channel comes with its text.
 TEST_F(CaixaCli, RetornoConferindoSoOBanco) {
-    const Resultado r = executar({"retorno", dados("retorno-240.ret"), "--banco", "104"});
-    ASSERT_EQ(r.status, 0) << r.erro;
-    const Json j = Json::parse(r.saida);
+    const Json j = banco_teste::retornoConferindoSoOBanco(dados("retorno-240.ret"), 104);
     EXPECT_EQ(j["Cedente"]["CodigoCedente"], "123456");
     EXPECT_EQ(j["Cedente"]["TipoInscricao"], "pJuridica");
     const Json& liquidado = j["Titulos"][0];
@@ -122,10 +102,6 @@ TEST_F(CaixaCli, RetornoConferindoSoOBanco) {
     EXPECT_EQ(liquidado["CodigoLiquidacao"], "03");
     EXPECT_EQ(liquidado["CodigoLiquidacaoDescricao"], "Agências CAIXA");
     EXPECT_EQ(liquidado["Liquidacao"]["FormaPagto"], "Cheque");
-
-    const Resultado outro = executar({"retorno", dados("retorno-240.ret"), "--banco", "341"});
-    EXPECT_EQ(outro.status, 1);
-    EXPECT_NE(outro.erro.find("o arquivo é do banco 104"), std::string::npos) << outro.erro;
 }
 
 }  // namespace

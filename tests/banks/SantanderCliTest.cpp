@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "ComandoBoleto.h"
+#include "ComandoTeste.h"
 #include "SantanderCenario.h"
 
 namespace {
@@ -16,28 +16,12 @@ using santander_teste::dados;
 using santander_teste::lerArquivo;
 namespace fs = std::filesystem;
 
-struct Resultado {
-    int status;
-    std::string saida;
-    std::string erro;
-};
+using banco_teste::executar;
+using banco_teste::Resultado;
 
-Resultado executar(const std::vector<std::string>& argumentos) {
-    std::ostringstream saida, erro;
-    const int status = cobrantex::cli::ExecutarComando(argumentos, saida, erro);
-    return {status, saida.str(), erro.str()};
-}
-
-class SantanderCli : public ::testing::Test {
+class SantanderCli : public banco_teste::ComandoBancoTeste {
 protected:
-    void SetUp() override {
-        pasta = fs::temp_directory_path() /
-                ("santander-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(pasta);
-        fs::create_directories(pasta);
-    }
-    void TearDown() override { fs::remove_all(pasta); }
+    SantanderCli() : ComandoBancoTeste("santander-cli") {}
 
     // The example run in the given layout; CNAB 240 takes the bank's
     // transmission code of 15 digits, as the documentation shows.
@@ -49,8 +33,6 @@ protected:
         std::ofstream(caminho) << j.dump(2);
         return caminho.string();
     }
-
-    fs::path pasta;
 };
 
 TEST_F(SantanderCli, Boletos) {
@@ -153,9 +135,7 @@ TEST_F(SantanderCli, RetornoConferindoSoOBanco) {
     for (const auto& [arquivo, seuNumero, pago] : {std::tuple{"retorno-240.ret", "NF2003-01", "1501.25"},
                                                    std::tuple{"retorno-400.ret", "NF3003-01", "1500.75"}}) {
         SCOPED_TRACE(arquivo);
-        const Resultado r = executar({"retorno", dados(arquivo), "--banco", "33"});
-        ASSERT_EQ(r.status, 0) << r.erro;
-        const Json j = Json::parse(r.saida);
+        const Json j = banco_teste::retornoConferindoSoOBanco(dados(arquivo), 33);
         EXPECT_EQ(j["Cedente"]["CNPJCPF"], "11.222.333/0001-81");
         EXPECT_EQ(j["Cedente"]["Agencia"], "3163");
         const Json& liquidado = j["Titulos"][2];
@@ -163,9 +143,6 @@ TEST_F(SantanderCli, RetornoConferindoSoOBanco) {
         EXPECT_EQ(liquidado["SeuNumero"], seuNumero);
         EXPECT_EQ(liquidado["ValorPago"], pago);
     }
-    const Resultado outro = executar({"retorno", dados("retorno-240.ret"), "--banco", "341"});
-    EXPECT_EQ(outro.status, 1);
-    EXPECT_NE(outro.erro.find("o arquivo é do banco 33"), std::string::npos) << outro.erro;
 }
 
 }  // namespace
