@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "boleto/TBancoClass.h"
+
+namespace boleto {
+
+// Sicoob (756): nosso número of 7 digits with a check digit weighted by the
+// fixed string 3197 over cooperative, beneficiary code and number; the free
+// field with wallet, cooperative, modality, beneficiary code, number and
+// instalment; CNAB 240 with segments P, Q, R and S for every title; its own
+// CNAB 400; both return readers; and the bank's code tables
+// (BancoSicoobTabelas.h).
+class TBancoob : public TBancoClass {
+public:
+    explicit TBancoob(TBanco& AOwner);
+
+    std::string CalcularDigitoVerificador(const TTitulo& Titulo) override;
+    std::string ObterCampoLivre(const TTitulo& T) override;
+    std::string MontarCampoNossoNumero(const TTitulo& Titulo) override;
+    std::string MontarCampoCodigoCedente(const TTitulo& Titulo) override;
+    std::string ObterCodigoEspecieDoc(const TTitulo& T) override;
+    std::string ObterResponsEmissao() override;
+
+    // The beneficiary's numbers at the widths the bank reads them; a value
+    // that is missing, not a number, or that would lose a digit raises
+    // naming the field.
+    std::string Agencia4() const;
+    std::string CodigoCedente(std::size_t largura) const;
+    std::string Modalidade2() const;
+};
+
+}  // namespace boleto
