@@ -11,6 +11,7 @@
 #include "boleto/TBoleto.h"
 #include "boleto/TTitulo.h"
 #include "boleto/Texto.h"
+#include "boleto/banks/BancoSicoobTabelas.h"
 
 namespace boleto {
 
@@ -66,7 +67,7 @@ std::string nossoNumero7(const TTitulo& T) {
 }  // namespace
 
 TBancoob::TBancoob(TBanco& AOwner) : TBancoClass(AOwner) {
-    fpLeiautes = {.boleto = true};
+    fpLeiautes = {.boleto = true, .remessa400 = true};
     fpTamanhoMaximoNossoNum = 7;
     fpTamanhoCarteira = 1;
     fpTamanhoConta = 12;
@@ -177,6 +178,13 @@ std::string TBancoob::ObterResponsEmissao() {
         default:
             return "1";
     }
+}
+
+std::span<const MovimentoRemessa> TBancoob::TabelaMovimentosRemessa() const {
+    return sicoob::movimentosRemessa();
+}
+std::span<const MovimentoLido> TBancoob::TabelaMovimentosLidos() const {
+    return sicoob::movimentosLidos();
 }
 
 }  // namespace boleto

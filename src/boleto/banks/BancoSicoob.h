@@ -23,12 +23,24 @@ public:
     std::string ObterCodigoEspecieDoc(const TTitulo& T) override;
     std::string ObterResponsEmissao() override;
 
+    std::span<const MovimentoRemessa> TabelaMovimentosRemessa() const override;
+    std::span<const MovimentoLido> TabelaMovimentosLidos() const override;
+
+    void GerarRegistroHeader400(int NumeroRemessa, RemessaContexto& ARemessa) override;
+    void GerarRegistroTransacao400(const TTitulo& Titulo, RemessaContexto& aRemessa) override;
+    void GerarRegistroTrailler400(RemessaContexto& ARemessa) override;
+
     // The beneficiary's numbers at the widths the bank reads them; a value
     // that is missing, not a number, or that would lose a digit raises
     // naming the field.
     std::string Agencia4() const;
     std::string CodigoCedente(std::size_t largura) const;
     std::string Modalidade2() const;
+
+private:
+    // Positions 38-47 of segment P: the number and its digit, or the number
+    // as it is when it is made of zeros (the bank numbers the title).
+    std::string nossoNumeroComDigito(const TTitulo& T);
 };
 
 }  // namespace boleto
