@@ -67,13 +67,24 @@ std::string nossoNumero7(const TTitulo& T) {
 }  // namespace
 
 TBancoob::TBancoob(TBanco& AOwner) : TBancoClass(AOwner) {
-    fpLeiautes = {.boleto = true, .remessa400 = true};
+    fpLeiautes = {
+        .boleto = true,
+        .remessa240 = true,
+        .remessa400 = true,
+    };
     fpTamanhoMaximoNossoNum = 7;
     fpTamanhoCarteira = 1;
     fpTamanhoConta = 12;
     fpCodigosMoraAceitos = "012";
     fpLayoutVersaoArquivo = 81;
     fpLayoutVersaoLote = 40;
+}
+
+int TBancoob::versaoArquivo() const {
+    return fpLayoutVersaoArquivo > 0 ? fpLayoutVersaoArquivo : 81;
+}
+int TBancoob::versaoLote() const {
+    return fpLayoutVersaoLote > 0 ? fpLayoutVersaoLote : 40;
 }
 
 std::string TBancoob::Agencia4() const {

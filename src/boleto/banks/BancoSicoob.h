@@ -26,6 +26,9 @@ public:
     std::span<const MovimentoRemessa> TabelaMovimentosRemessa() const override;
     std::span<const MovimentoLido> TabelaMovimentosLidos() const override;
 
+    void GerarRegistroHeader240(int NumeroRemessa, RemessaContexto& ARemessa) override;
+    void GerarRegistroTransacao240(const TTitulo& Titulo, RemessaContexto& aRemessa) override;
+    void GerarRegistroTrailler240(RemessaContexto& ARemessa) override;
     void GerarRegistroHeader400(int NumeroRemessa, RemessaContexto& ARemessa) override;
     void GerarRegistroTransacao400(const TTitulo& Titulo, RemessaContexto& aRemessa) override;
     void GerarRegistroTrailler400(RemessaContexto& ARemessa) override;
@@ -38,9 +41,17 @@ public:
     std::string Modalidade2() const;
 
 private:
+    // The layout versions the collection screen leaves at 0 are the bank's.
+    int versaoArquivo() const;
+    int versaoLote() const;
     // Positions 38-47 of segment P: the number and its digit, or the number
     // as it is when it is made of zeros (the bank numbers the title).
     std::string nossoNumeroComDigito(const TTitulo& T);
+
+    void gerarSegmentoP(const TTitulo& T, const std::string& movimento, RemessaContexto& aRemessa);
+    void gerarSegmentoQ(const TTitulo& T, const std::string& movimento, RemessaContexto& aRemessa);
+    void gerarSegmentoR(const TTitulo& T, const std::string& movimento, RemessaContexto& aRemessa);
+    void gerarSegmentoS(const TTitulo& T, const std::string& movimento, RemessaContexto& aRemessa);
 };
 
 }  // namespace boleto
