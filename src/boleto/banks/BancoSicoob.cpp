@@ -67,11 +67,7 @@ std::string nossoNumero7(const TTitulo& T) {
 }  // namespace
 
 TBancoob::TBancoob(TBanco& AOwner) : TBancoClass(AOwner) {
-    fpLeiautes = {
-        .boleto = true,
-        .remessa240 = true,
-        .remessa400 = true,
-    };
+    fpLeiautes = {.boleto = true, .remessa240 = true, .remessa400 = true, .retorno240 = true, .retorno400 = true};
     fpTamanhoMaximoNossoNum = 7;
     fpTamanhoCarteira = 1;
     fpTamanhoConta = 12;
@@ -191,6 +187,12 @@ std::string TBancoob::ObterResponsEmissao() {
     }
 }
 
+std::span<const OcorrenciaRetorno> TBancoob::TabelaOcorrencias() const {
+    return sicoob::ocorrenciasRetorno();
+}
+std::span<const MotivosDoTipo> TBancoob::TabelaMotivos() const {
+    return sicoob::motivos();
+}
 std::span<const MovimentoRemessa> TBancoob::TabelaMovimentosRemessa() const {
     return sicoob::movimentosRemessa();
 }

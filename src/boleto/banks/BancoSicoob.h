@@ -23,6 +23,8 @@ public:
     std::string ObterCodigoEspecieDoc(const TTitulo& T) override;
     std::string ObterResponsEmissao() override;
 
+    std::span<const OcorrenciaRetorno> TabelaOcorrencias() const override;
+    std::span<const MotivosDoTipo> TabelaMotivos() const override;
     std::span<const MovimentoRemessa> TabelaMovimentosRemessa() const override;
     std::span<const MovimentoLido> TabelaMovimentosLidos() const override;
 
@@ -40,6 +42,16 @@ public:
     std::string CodigoCedente(std::size_t largura) const;
     std::string Modalidade2() const;
 
+protected:
+    void LerCabecalho240(const ArquivoRetorno& ARetorno, RetornoResultado& Resultado) override;
+    void LerSegmentoT(const LinhaRetorno& linha, TTitulo& titulo) override;
+    void LerSegmentoU(const LinhaRetorno& linha, TTitulo& titulo) override;
+    void LerOutroSegmento240(const LinhaRetorno& linha, char segmento, TTitulo* titulo,
+                             RetornoResultado& Resultado) override;
+    void LerCabecalho400(const ArquivoRetorno& ARetorno, RetornoResultado& Resultado) override;
+    void LerDetalhe400(const LinhaRetorno& linha, TTitulo& titulo) override;
+    void LerMotivos400(const LinhaRetorno& linha, TTitulo& titulo) override;
+
 private:
     // The layout versions the collection screen leaves at 0 are the bank's.
     int versaoArquivo() const;
@@ -47,6 +59,10 @@ private:
     // Positions 38-47 of segment P: the number and its digit, or the number
     // as it is when it is made of zeros (the bank numbers the title).
     std::string nossoNumeroComDigito(const TTitulo& T);
+    // The beneficiary of a return file against the engine's (skipped with
+    // LeCedenteRetorno).
+    void conferirCedente(const std::string& documento, const std::string& agencia, const std::string& conta,
+                         const std::string& digitoConta) const;
 
     void gerarSegmentoP(const TTitulo& T, const std::string& movimento, RemessaContexto& aRemessa);
     void gerarSegmentoQ(const TTitulo& T, const std::string& movimento, RemessaContexto& aRemessa);
