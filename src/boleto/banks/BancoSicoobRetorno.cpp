@@ -11,9 +11,9 @@ namespace boleto {
 
 namespace {
 
-std::string_view semZerosAEsquerda(std::string_view digitos) {
+std::string semZerosAEsquerda(std::string_view digitos) {
     while (!digitos.empty() && digitos.front() == '0') digitos.remove_prefix(1);
-    return digitos;
+    return std::string(digitos);
 }
 
 std::string ultimos(std::string_view texto, std::size_t n) {
@@ -70,7 +70,7 @@ void TBancoob::conferirCedente(const std::string& documento, const std::string& 
                                const std::string& digitoConta) const {
     if (Boleto().LeCedenteRetorno()) return;
     const TCedente& c = Cedente();
-    const std::string_view doc = semZerosAEsquerda(SomenteNumeros(documento));
+    const std::string doc = semZerosAEsquerda(SomenteNumeros(documento));
     if (!doc.empty() && doc != semZerosAEsquerda(SomenteNumeros(c.CNPJCPF())))
         throw EBoleto("CNPJ\\CPF do arquivo inválido");
     const std::string agenciaConfig = SomenteNumeros(c.Agencia());
