@@ -5,9 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "ComandoBoleto.h"
+#include "CliTeste.h"
 #include "SicoobCenario.h"
 
 namespace {
@@ -17,29 +16,11 @@ using sicoob_teste::dados;
 using sicoob_teste::lerArquivo;
 namespace fs = std::filesystem;
 
-struct Resultado {
-    int status;
-    std::string saida;
-    std::string erro;
-};
+using banco_teste::executarCli;
+using banco_teste::ResultadoCli;
 
-Resultado executar(const std::vector<std::string>& argumentos) {
-    std::ostringstream saida, erro;
-    const int status = cobrantex::cli::ExecutarComando(argumentos, saida, erro);
-    return {status, saida.str(), erro.str()};
-}
-
-class SicoobCli : public ::testing::Test {
+class SicoobCli : public banco_teste::TesteComPasta {
 protected:
-    void SetUp() override {
-        pasta = fs::temp_directory_path() /
-                ("sicoob-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(pasta);
-        fs::create_directories(pasta);
-    }
-    void TearDown() override { fs::remove_all(pasta); }
-
     std::string execucao(const std::string& layout) {
         Json j = Json::parse(lerArquivo(dados("execucao-sicoob.json")));
         j["LayoutRemessa"] = layout;
@@ -47,12 +28,10 @@ protected:
         std::ofstream(caminho) << j.dump(2);
         return caminho.string();
     }
-
-    fs::path pasta;
 };
 
 TEST_F(SicoobCli, Boletos) {
-    const Resultado r = executar({"boletos", dados("execucao-sicoob.json")});
+    const ResultadoCli r = executarCli({"boletos", dados("execucao-sicoob.json")});
     ASSERT_EQ(r.status, 0) << r.erro;
     const Json j = Json::parse(r.saida);
     EXPECT_EQ(j["Banco"]["Numero"], 756);
@@ -70,8 +49,8 @@ TEST_F(SicoobCli, RemessasCnab400ECnab240) {
     // for each title, two trailers.
     for (const auto& [layout, tamanho, linhas] : {std::tuple{"c400", 402u, 4u}, std::tuple{"c240", 242u, 12u}}) {
         const fs::path saida = pasta / layout;
-        const Resultado r =
-            executar({"remessa", execucao(layout), "-o", saida.string(), "--hoje", "2026-12-14T10:30:15"});
+        const ResultadoCli r =
+            executarCli({"remessa", execucao(layout), "-o", saida.string(), "--hoje", "2026-12-14T10:30:15"});
         ASSERT_EQ(r.status, 0) << r.erro;
         const std::string bytes = lerArquivo((saida / "cb141201.rem").string());
         EXPECT_EQ(bytes.size(), tamanho * linhas) << layout;
@@ -82,7 +61,7 @@ TEST_F(SicoobCli, RemessasCnab400ECnab240) {
     Json j = Json::parse(lerArquivo(dados("execucao-sicoob.json")));
     j["Cedente"]["Modalidade"] = "";
     std::ofstream(pasta / "errada.json") << j.dump();
-    const Resultado r = executar({"remessa", (pasta / "errada.json").string(), "-o", (pasta / "x").string()});
+    const ResultadoCli r = executarCli({"remessa", (pasta / "errada.json").string(), "-o", (pasta / "x").string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.erro.find("Modalidade"), std::string::npos) << r.erro;
     EXPECT_FALSE(fs::exists(pasta / "x" / "cb141201.rem"));
@@ -105,7 +84,7 @@ TEST_F(SicoobCli, RetornoDeCadaArquivo) {
     }
     for (const fs::path& arquivo : arquivos) {
         SCOPED_TRACE(arquivo.filename().string());
-        const Resultado r = executar({"retorno", arquivo.string(), "--le-cedente"});
+        const ResultadoCli r = executarCli({"retorno", arquivo.string(), "--le-cedente"});
         ASSERT_EQ(r.status, 0) << r.erro;
         const Json j = Json::parse(r.saida);
         EXPECT_EQ(j["Banco"]["Numero"], 756);
@@ -114,7 +93,7 @@ TEST_F(SicoobCli, RetornoDeCadaArquivo) {
     }
     for (const fs::path& arquivo : recusados) {
         SCOPED_TRACE(arquivo.filename().string());
-        const Resultado r = executar({"retorno", arquivo.string(), "--le-cedente"});
+        const ResultadoCli r = executarCli({"retorno", arquivo.string(), "--le-cedente"});
         EXPECT_EQ(r.status, 1);
         EXPECT_TRUE(r.saida.empty());
         EXPECT_FALSE(r.erro.empty());
@@ -122,7 +101,7 @@ TEST_F(SicoobCli, RetornoDeCadaArquivo) {
 }
 
 TEST_F(SicoobCli, RetornoComOsDadosDoCedente) {
-    const Resultado r = executar({"retorno", dados("retorno-240.ret"), "--cedente", execucao("c240")});
+    const ResultadoCli r = executarCli({"retorno", dados("retorno-240.ret"), "--cedente", execucao("c240")});
     ASSERT_EQ(r.status, 0) << r.erro;
     const Json j = Json::parse(r.saida);
     EXPECT_EQ(j["Titulos"][0]["Ocorrencia"]["Descricao"], "06-LIQUIDAÇÃO NORMAL");
@@ -133,8 +112,8 @@ TEST_F(SicoobCli, RetornoComOsDadosDoCedente) {
     Json outro = Json::parse(lerArquivo(dados("execucao-sicoob.json")));
     outro["Cedente"]["Agencia"] = "4280";
     std::ofstream(pasta / "outra.json") << outro.dump();
-    const Resultado recusa =
-        executar({"retorno", dados("retorno-240.ret"), "--cedente", (pasta / "outra.json").string()});
+    const ResultadoCli recusa =
+        executarCli({"retorno", dados("retorno-240.ret"), "--cedente", (pasta / "outra.json").string()});
     EXPECT_EQ(recusa.status, 1);
     EXPECT_EQ(recusa.erro, "Agencia do arquivo 3069 inválida, config 4280\n");
 }
