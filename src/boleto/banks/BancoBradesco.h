@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "boleto/TBancoClass.h"
+
+namespace boleto {
+
+// Banco Bradesco (237): nosso número of 11 digits with a modulo-11 check digit
+// over wallet and number (weights 2 to 7; a remainder of 1 gives "P"), the
+// free field with agency, wallet, number and account, CNAB 240 segments P, Q
+// and R and the CNAB 400 detail. Headers, trailers, the CNAB 400 message
+// record and both return readers are the generic ones, fed by this class's
+// sizes and hooks; the bank's occurrence, reason and movement tables are in
+// BancoBradescoTabelas.h.
+class TBancoBradesco : public TBancoClass {
+public:
+    explicit TBancoBradesco(TBanco& AOwner);
+
+    std::string ObterDigitoModulo() override;
+    std::string ObterCampoLivre(const TTitulo& T) override;
+    std::string MontarCampoNossoNumero(const TTitulo& Titulo) override;
+};
+
+}  // namespace boleto
