@@ -1,6 +1,5 @@
 // Bradesco: identity, nosso-número digit, free field, printed boxes and code
-// tables. The records are in BancoBradescoRemessa.cpp and the return check in
-// BancoBradescoRetorno.cpp.
+// tables. The records are in BancoBradescoRemessa.cpp.
 #include "boleto/banks/BancoBradesco.h"
 
 #include "boleto/BancoRegistro.h"
@@ -8,6 +7,7 @@
 #include "boleto/TBoleto.h"
 #include "boleto/TTitulo.h"
 #include "boleto/Texto.h"
+#include "boleto/banks/BancoBradescoTabelas.h"
 
 namespace boleto {
 
@@ -32,7 +32,7 @@ void acrescentarNumero(std::string& destino, std::string_view campo, std::string
 }  // namespace
 
 TBancoBradesco::TBancoBradesco(TBanco& AOwner) : TBancoClass(AOwner) {
-    fpLeiautes = {.boleto = true};
+    fpLeiautes = {.boleto = true, .remessa240 = true, .remessa400 = true};
     fpTamanhoMaximoNossoNum = 11;
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
@@ -68,6 +68,28 @@ std::string TBancoBradesco::ObterCampoLivre(const TTitulo& T) {
 
 std::string TBancoBradesco::MontarCampoNossoNumero(const TTitulo& Titulo) {
     return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" + CalcularDigitoVerificador(Titulo);
+}
+
+std::string TBancoBradesco::digitoDeConta(std::string_view campo, std::string_view valor, std::string_view seVazio) {
+    const std::string_view v = Aparar(valor);
+    if (v.empty()) return std::string(seVazio);
+    if (v.size() == 1 && ((v[0] >= '0' && v[0] <= '9') || v[0] == 'P' || v[0] == 'p'))
+        return std::string(1, v[0] == 'p' ? 'P' : v[0]);
+    throw EBoletoCampo(std::string(campo) + " \"" + std::string(v) +
+                       "\": o Bradesco usa um dígito verificador de um caractere (0 a 9 ou P)");
+}
+
+std::span<const OcorrenciaRetorno> TBancoBradesco::TabelaOcorrencias() const {
+    return bradesco::ocorrenciasRetorno();
+}
+std::span<const MotivosDoTipo> TBancoBradesco::TabelaMotivos() const {
+    return bradesco::motivos();
+}
+std::span<const MovimentoRemessa> TBancoBradesco::TabelaMovimentosRemessa() const {
+    return bradesco::movimentosRemessa();
+}
+std::span<const MovimentoLido> TBancoBradesco::TabelaMovimentosLidos() const {
+    return bradesco::movimentosLidos();
 }
 
 }  // namespace boleto

@@ -20,6 +20,22 @@ public:
     std::string ObterDigitoModulo() override;
     std::string ObterCampoLivre(const TTitulo& T) override;
     std::string MontarCampoNossoNumero(const TTitulo& Titulo) override;
+
+    std::span<const OcorrenciaRetorno> TabelaOcorrencias() const override;
+    std::span<const MotivosDoTipo> TabelaMotivos() const override;
+    std::span<const MovimentoRemessa> TabelaMovimentosRemessa() const override;
+    std::span<const MovimentoLido> TabelaMovimentosLidos() const override;
+
+    void GerarRegistroTransacao400(const TTitulo& Titulo, RemessaContexto& aRemessa) override;
+    void GerarRegistroTransacao240(const TTitulo& Titulo, RemessaContexto& aRemessa) override;
+
+private:
+    // The fine of positions 67-70 of the CNAB 400 detail: a percentage with
+    // two decimals, from a fixed amount when the title has one.
+    static std::int64_t percentualMulta400(const TTitulo& T);
+    // One character of a check digit of agency or account (a digit or "P"),
+    // or the default when empty; anything longer or else raises naming it.
+    static std::string digitoDeConta(std::string_view campo, std::string_view valor, std::string_view seVazio);
 };
 
 }  // namespace boleto
