@@ -1,5 +1,6 @@
 // Bradesco: identity, nosso-número digit, free field, printed boxes and code
-// tables. The records are in BancoBradescoRemessa.cpp.
+// tables. The records are in BancoBradescoRemessa.cpp and the return check in
+// BancoBradescoRetorno.cpp.
 #include "boleto/banks/BancoBradesco.h"
 
 #include "boleto/BancoRegistro.h"
@@ -32,7 +33,7 @@ void acrescentarNumero(std::string& destino, std::string_view campo, std::string
 }  // namespace
 
 TBancoBradesco::TBancoBradesco(TBanco& AOwner) : TBancoClass(AOwner) {
-    fpLeiautes = {.boleto = true, .remessa240 = true, .remessa400 = true};
+    fpLeiautes = {.boleto = true, .remessa240 = true, .remessa400 = true, .retorno240 = true, .retorno400 = true};
     fpTamanhoMaximoNossoNum = 11;
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;

@@ -29,6 +29,15 @@ public:
     void GerarRegistroTransacao400(const TTitulo& Titulo, RemessaContexto& aRemessa) override;
     void GerarRegistroTransacao240(const TTitulo& Titulo, RemessaContexto& aRemessa) override;
 
+    // The generic checks, and the CNAB 400 trailer's counts by occurrence
+    // against the details.
+    void ConferirRetorno(const ArquivoRetorno& ARetorno) override;
+
+protected:
+    // The generic detail, with the wallet of positions 22-24 in the bank's
+    // two digits ("009" is wallet 09).
+    void LerDetalhe400(const LinhaRetorno& linha, TTitulo& titulo) override;
+
 private:
     // The fine of positions 67-70 of the CNAB 400 detail: a percentage with
     // two decimals, from a fixed amount when the title has one.
