@@ -53,6 +53,9 @@ void TBancoBradesco::ConferirRetorno(const ArquivoRetorno& a) {
         if (Aparar(lido).empty()) continue;
         long long contado = porOcorrencia[static_cast<std::size_t>(c.codigo)];
         if (c.outroCodigo != c.codigo) contado += porOcorrencia[static_cast<std::size_t>(c.outroCodigo)];
+        // Five digits: a file of 100,000 or more such titles carries the
+        // count's last five digits.
+        contado %= 100'000;
         const auto n = InteiroDe(lido);
         if (!n || *n != contado) throw EBoleto(mensagens::contagemDoTrailer(trailer.numero(), c.campo, lido, contado));
     }
