@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <tuple>
-#include <utility>
 #include <vector>
 
 #include "BradescoCenario.h"
@@ -26,13 +24,8 @@ class BradescoCli : public banco_teste::ComandoBancoTeste {
 protected:
     BradescoCli() : ComandoBancoTeste("bradesco-cli") {}
 
-    // The example run in the given layout.
     std::string execucao(const std::string& layout) {
-        Json j = Json::parse(lerArquivo(dados("execucao-bradesco.json")));
-        j["LayoutRemessa"] = layout;
-        const fs::path caminho = pasta / ("execucao-" + layout + ".json");
-        std::ofstream(caminho) << j.dump(2);
-        return caminho.string();
+        return execucaoNoLayout(dados("execucao-bradesco.json"), layout);
     }
 };
 
@@ -56,29 +49,22 @@ TEST_F(BradescoCli, Boletos) {
 // CNAB 400: header, detail + message, detail, detail, trailer. CNAB 240: two
 // headers, P Q R for each title, two trailers. The run's NumeroRemessa (7) is
 // in the headers: CNAB 400 111-117, CNAB 240 158-163 of the file header and
-// 184-191 of the batch header.
+// 184-191 of the batch header. The batch trailer of the CNAB 240 file (18-46
+// of its 12th record): 11 records, 3 titles, 1.900,75.
 TEST_F(BradescoCli, RemessasCnab400ECnab240) {
-    for (const auto& [layout, tamanho, linhas, numeros] :
-         {std::tuple{"c400", 402u, 6u, std::vector<std::pair<std::size_t, std::string>>{{111, "0000007"}}},
-          std::tuple{"c240", 242u, 13u,
-                     std::vector<std::pair<std::size_t, std::string>>{{158, "000007"}, {242 + 184, "00000007"}}}}) {
-        const fs::path saida = pasta / layout;
-        const Resultado r =
-            executar({"remessa", execucao(layout), "-o", saida.string(), "--hoje", "2026-12-14T10:30:15"});
-        ASSERT_EQ(r.status, 0) << r.erro;
-        const std::string bytes = lerArquivo((saida / "cb141201.rem").string());
-        EXPECT_EQ(bytes.size(), tamanho * linhas) << layout;
-        for (std::size_t i = tamanho - 2; i < bytes.size(); i += tamanho) EXPECT_EQ(bytes.substr(i, 2), "\r\n");
-        EXPECT_EQ(bytes.substr(0, 3), layout == std::string("c400") ? "01R" : "237");
-        for (const auto& [posicao, numero] : numeros)
-            EXPECT_EQ(bytes.substr(posicao - 1, numero.size()), numero) << layout << " " << posicao;
-    }
-    // The batch trailer of the CNAB 240 file: 11 records, 3 titles, 1.900,75.
-    const std::string bytes = lerArquivo((pasta / "c240" / "cb141201.rem").string());
-    EXPECT_EQ(bytes.substr(242 * 11 + 17, 29),
-              "000011"
-              "000003"
-              "00000000000190075");
+    for (const banco_teste::RemessaEsperada& esperada : {
+             banco_teste::RemessaEsperada{"c400", 402, 6, {{1, "01R"}, {111, "0000007"}}},
+             banco_teste::RemessaEsperada{"c240",
+                                          242,
+                                          13,
+                                          {{1, "237"},
+                                           {158, "000007"},
+                                           {242 + 184, "00000007"},
+                                           {242 * 11 + 18,
+                                            "000011000003"
+                                            "00000000000190075"}}},
+         })
+        remessaConferida(execucao(esperada.layout), esperada);
 
     // --verificar checks every title and writes nothing.
     const Resultado v = executar({"remessa", execucao("c400"), "--verificar"});
@@ -88,29 +74,9 @@ TEST_F(BradescoCli, RemessasCnab400ECnab240) {
 // Every return file of the bank, real and hand-made, is read with each title's
 // occurrence and its text; the remittances are refused with exit status 1.
 TEST_F(BradescoCli, RetornoDeCadaArquivo) {
-    std::vector<fs::path> arquivos = {dados("retorno-240.ret"), dados("retorno-400.ret")};
-    std::vector<fs::path> recusados;
-    if (const fs::path reais = fs::path(BANCO_FIXTURES) / "peer-returns" / "237"; fs::is_directory(reais)) {
-        for (const auto& e : fs::directory_iterator(reais))
-            (e.path().filename().string().find("remessa") != std::string::npos ? recusados : arquivos)
-                .push_back(e.path());
-    }
-    for (const fs::path& arquivo : arquivos) {
-        SCOPED_TRACE(arquivo.filename().string());
-        const Resultado r = executar({"retorno", arquivo.string(), "--le-cedente"});
-        ASSERT_EQ(r.status, 0) << r.erro;
-        const Json j = Json::parse(r.saida);
-        EXPECT_EQ(j["Banco"]["Numero"], 237);
-        ASSERT_FALSE(j["Titulos"].empty());
-        for (const Json& t : j["Titulos"]) EXPECT_FALSE(t["Ocorrencia"]["Descricao"].get<std::string>().empty());
-    }
-    for (const fs::path& arquivo : recusados) {
-        SCOPED_TRACE(arquivo.filename().string());
-        const Resultado r = executar({"retorno", arquivo.string(), "--le-cedente"});
-        EXPECT_EQ(r.status, 1);
-        EXPECT_TRUE(r.saida.empty());
-        EXPECT_NE(r.erro.find("Não é um arquivo de Retorno"), std::string::npos) << r.erro;
-    }
+    banco_teste::retornoDeCadaArquivo(237, {dados("retorno-240.ret"), dados("retorno-400.ret")},
+                                      fs::path(BANCO_FIXTURES) / "peer-returns" / "237", {"remessa"},
+                                      "Não é um arquivo de Retorno");
 }
 
 // With --banco only the bank is checked: the beneficiary comes from the file

@@ -2,10 +2,7 @@
 // (docs/cobrantex-boleto-bb.md: boletos, both remittance layouts, returns).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <tuple>
 
 #include "BrasilCenario.h"
 #include "ComandoTeste.h"
@@ -14,8 +11,6 @@ namespace {
 
 using Json = nlohmann::json;
 using bb_teste::dados;
-using bb_teste::lerArquivo;
-namespace fs = std::filesystem;
 
 using banco_teste::executar;
 using banco_teste::Resultado;
@@ -24,13 +19,7 @@ class BrasilCli : public banco_teste::ComandoBancoTeste {
 protected:
     BrasilCli() : ComandoBancoTeste("bb-cli") {}
 
-    std::string execucao(const std::string& layout) {
-        Json j = Json::parse(lerArquivo(dados("execucao-bb.json")));
-        j["LayoutRemessa"] = layout;
-        const fs::path caminho = pasta / ("execucao-" + layout + ".json");
-        std::ofstream(caminho) << j.dump(2);
-        return caminho.string();
-    }
+    std::string execucao(const std::string& layout) { return execucaoNoLayout(dados("execucao-bb.json"), layout); }
 };
 
 TEST_F(BrasilCli, Boletos) {
@@ -54,20 +43,11 @@ TEST_F(BrasilCli, Boletos) {
 // The run's NumeroRemessa (7) is in the header: CNAB 400 101-107, CNAB 240
 // 158-163.
 TEST_F(BrasilCli, RemessasCnab400ECnab240) {
-    for (const auto& [layout, tamanho, linhas, numero] : {std::tuple{"c400", 402u, 6u, std::pair{101, "0000007"}},
-                                                          std::tuple{"c240", 242u, 11u, std::pair{158, "000007"}}}) {
-        const fs::path saida = pasta / layout;
-        const Resultado r =
-            executar({"remessa", execucao(layout), "-o", saida.string(), "--hoje", "2026-12-14T10:30:15"});
-        ASSERT_EQ(r.status, 0) << r.erro;
-        const std::string bytes = lerArquivo((saida / "cb141201.rem").string());
-        EXPECT_EQ(bytes.size(), tamanho * linhas) << layout;
-        for (std::size_t i = tamanho - 2; i < bytes.size(); i += tamanho) EXPECT_EQ(bytes.substr(i, 2), "\r\n");
-        EXPECT_EQ(bytes.substr(0, 3), layout == std::string("c400") ? "01R" : "001");
-        EXPECT_EQ(bytes.substr(static_cast<std::size_t>(numero.first - 1), std::string(numero.second).size()),
-                  numero.second)
-            << layout;
-    }
+    for (const banco_teste::RemessaEsperada& esperada : {
+             banco_teste::RemessaEsperada{"c400", 402, 6, {{1, "01R"}, {101, "0000007"}}},
+             banco_teste::RemessaEsperada{"c240", 242, 11, {{1, "001"}, {158, "000007"}}},
+         })
+        remessaConferida(execucao(esperada.layout), esperada);
 }
 
 TEST_F(BrasilCli, RetornosComOsDadosDoCedente) {

@@ -23,14 +23,7 @@ class CaixaCli : public banco_teste::ComandoBancoTeste {
 protected:
     CaixaCli() : ComandoBancoTeste("caixa-cli") {}
 
-    // The example run in the given layout, written to the temporary folder.
-    std::string execucao(const std::string& layout) {
-        Json j = Json::parse(lerArquivo(dados("execucao-caixa.json")));
-        j["LayoutRemessa"] = layout;
-        const fs::path caminho = pasta / ("execucao-" + layout + ".json");
-        std::ofstream(caminho) << j.dump(2);
-        return caminho.string();
-    }
+    std::string execucao(const std::string& layout) { return execucaoNoLayout(dados("execucao-caixa.json"), layout); }
 };
 
 TEST_F(CaixaCli, Boletos) {
@@ -52,20 +45,11 @@ TEST_F(CaixaCli, Boletos) {
 // The run's NumeroRemessa (7) goes into the headers: CNAB 240 file header
 // 158-163, CNAB 400 header 390-394.
 TEST_F(CaixaCli, RemessasCnab240ECnab400) {
-    for (const auto& [layout, tamanho, linhas, numero] : {std::tuple{"c240", 242u, 12u, std::pair{158, "000007"}},
-                                                          std::tuple{"c400", 402u, 5u, std::pair{390, "00007"}}}) {
-        const fs::path saida = pasta / layout;
-        const Resultado r =
-            executar({"remessa", execucao(layout), "-o", saida.string(), "--hoje", "2026-12-14T10:30:15"});
-        ASSERT_EQ(r.status, 0) << r.erro;
-        const std::string bytes = lerArquivo((saida / "cb141201.rem").string());
-        EXPECT_EQ(bytes.size(), tamanho * linhas) << layout;
-        for (std::size_t i = tamanho - 2; i < bytes.size(); i += tamanho) EXPECT_EQ(bytes.substr(i, 2), "\r\n");
-        EXPECT_EQ(bytes.substr(0, 3), layout == std::string("c400") ? "01R" : "104");
-        EXPECT_EQ(bytes.substr(static_cast<std::size_t>(numero.first - 1), std::string(numero.second).size()),
-                  numero.second)
-            << layout;
-    }
+    for (const banco_teste::RemessaEsperada& esperada : {
+             banco_teste::RemessaEsperada{"c240", 242, 12, {{1, "104"}, {158, "000007"}}},
+             banco_teste::RemessaEsperada{"c400", 402, 5, {{1, "01R"}, {390, "00007"}}},
+         })
+        remessaConferida(execucao(esperada.layout), esperada);
 }
 
 // The hand-made returns checked against the run's beneficiary; another

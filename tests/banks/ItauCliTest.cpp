@@ -29,12 +29,7 @@ protected:
     // The example run in the given layout, with a change when given, written
     // to the temporary folder.
     std::string execucao(const std::string& layout, const std::function<void(Json&)>& mudar = {}) {
-        Json j = Json::parse(lerArquivo(dados("execucao-itau.json")));
-        j["LayoutRemessa"] = layout;
-        if (mudar) mudar(j);
-        const fs::path caminho = pasta / ("execucao-" + layout + ".json");
-        std::ofstream(caminho) << j.dump(2);
-        return caminho.string();
+        return execucaoNoLayout(dados("execucao-itau.json"), layout, mudar);
     }
 
     // The lines of the remittance written to a fresh folder.

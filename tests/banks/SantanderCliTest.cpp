@@ -26,12 +26,9 @@ protected:
     // The example run in the given layout; CNAB 240 takes the bank's
     // transmission code of 15 digits, as the documentation shows.
     std::string execucao(const std::string& layout) {
-        Json j = Json::parse(lerArquivo(dados("execucao-santander.json")));
-        j["LayoutRemessa"] = layout;
-        if (layout == "c240") j["Cedente"]["CodigoTransmissao"] = santander_teste::kTransmissao240;
-        const fs::path caminho = pasta / ("execucao-" + layout + ".json");
-        std::ofstream(caminho) << j.dump(2);
-        return caminho.string();
+        return execucaoNoLayout(dados("execucao-santander.json"), layout, [&](Json& j) {
+            if (layout == "c240") j["Cedente"]["CodigoTransmissao"] = santander_teste::kTransmissao240;
+        });
     }
 };
 
@@ -55,19 +52,11 @@ TEST_F(SantanderCli, RemessasCnab400ECnab240) {
     // headers, P Q R S, P (write-off), two trailers. The run's NumeroRemessa
     // (7) goes into the CNAB 240 file header (158-163); the bank's CNAB 400
     // header has no place for it.
-    for (const auto& [layout, tamanho, linhas] : {std::tuple{"c400", 402u, 7u}, std::tuple{"c240", 242u, 9u}}) {
-        const fs::path saida = pasta / layout;
-        const Resultado r =
-            executar({"remessa", execucao(layout), "-o", saida.string(), "--hoje", "2026-12-14T10:30:15"});
-        ASSERT_EQ(r.status, 0) << r.erro;
-        const std::string bytes = lerArquivo((saida / "cb141201.rem").string());
-        EXPECT_EQ(bytes.size(), tamanho * linhas) << layout;
-        for (std::size_t i = tamanho - 2; i < bytes.size(); i += tamanho) EXPECT_EQ(bytes.substr(i, 2), "\r\n");
-        EXPECT_EQ(bytes.substr(0, 3), layout == std::string("c400") ? "01R" : "033");
-        if (layout == std::string("c240")) {
-            EXPECT_EQ(bytes.substr(157, 6), "000007");
-        }
-    }
+    for (const banco_teste::RemessaEsperada& esperada : {
+             banco_teste::RemessaEsperada{"c400", 402, 7, {{1, "01R"}}},
+             banco_teste::RemessaEsperada{"c240", 242, 9, {{1, "033"}, {158, "000007"}}},
+         })
+        remessaConferida(execucao(esperada.layout), esperada);
     // The CNAB 400 code of 20 digits does not fit the CNAB 240 header.
     Json j = Json::parse(lerArquivo(dados("execucao-santander.json")));
     j["LayoutRemessa"] = "c240";
@@ -82,32 +71,8 @@ TEST_F(SantanderCli, RemessasCnab400ECnab240) {
 // occurrence and its text; the damaged real file and the remittances are
 // refused with exit status 1.
 TEST_F(SantanderCli, RetornoDeCadaArquivo) {
-    std::vector<fs::path> arquivos = {dados("retorno-240.ret"), dados("retorno-400.ret")};
-    std::vector<fs::path> recusados;
-    if (const fs::path reais = fs::path(BANCO_FIXTURES) / "peer-returns" / "033"; fs::is_directory(reais)) {
-        for (const auto& e : fs::directory_iterator(reais)) {
-            const std::string nome = e.path().filename().string();
-            const bool recusado =
-                nome.find("remessa") != std::string::npos || nome.find("impactro") != std::string::npos;
-            (recusado ? recusados : arquivos).push_back(e.path());
-        }
-    }
-    for (const fs::path& arquivo : arquivos) {
-        SCOPED_TRACE(arquivo.filename().string());
-        const Resultado r = executar({"retorno", arquivo.string(), "--le-cedente"});
-        ASSERT_EQ(r.status, 0) << r.erro;
-        const Json j = Json::parse(r.saida);
-        EXPECT_EQ(j["Banco"]["Numero"], 33);
-        ASSERT_FALSE(j["Titulos"].empty());
-        for (const Json& t : j["Titulos"]) EXPECT_FALSE(t["Ocorrencia"]["Descricao"].get<std::string>().empty());
-    }
-    for (const fs::path& arquivo : recusados) {
-        SCOPED_TRACE(arquivo.filename().string());
-        const Resultado r = executar({"retorno", arquivo.string(), "--le-cedente"});
-        EXPECT_EQ(r.status, 1);
-        EXPECT_TRUE(r.saida.empty());
-        EXPECT_FALSE(r.erro.empty());
-    }
+    banco_teste::retornoDeCadaArquivo(33, {dados("retorno-240.ret"), dados("retorno-400.ret")},
+                                      fs::path(BANCO_FIXTURES) / "peer-returns" / "033", {"remessa", "impactro"});
 }
 
 TEST_F(SantanderCli, RetornoComOsDadosDoCedente) {

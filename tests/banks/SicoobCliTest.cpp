@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <tuple>
-#include <utility>
 #include <vector>
 
 #include "ComandoTeste.h"
@@ -26,13 +24,7 @@ class SicoobCli : public banco_teste::ComandoBancoTeste {
 protected:
     SicoobCli() : ComandoBancoTeste("sicoob-cli") {}
 
-    std::string execucao(const std::string& layout) {
-        Json j = Json::parse(lerArquivo(dados("execucao-sicoob.json")));
-        j["LayoutRemessa"] = layout;
-        const fs::path caminho = pasta / ("execucao-" + layout + ".json");
-        std::ofstream(caminho) << j.dump(2);
-        return caminho.string();
-    }
+    std::string execucao(const std::string& layout) { return execucaoNoLayout(dados("execucao-sicoob.json"), layout); }
 };
 
 TEST_F(SicoobCli, Boletos) {
@@ -54,21 +46,11 @@ TEST_F(SicoobCli, Boletos) {
 // CNAB 400 101-107, CNAB 240 158-163 of the file header and 184-191 of the
 // batch header.
 TEST_F(SicoobCli, RemessasCnab400ECnab240) {
-    for (const auto& [layout, tamanho, linhas, numeros] :
-         {std::tuple{"c400", 402u, 4u, std::vector<std::pair<std::size_t, std::string>>{{101, "0000007"}}},
-          std::tuple{"c240", 242u, 12u,
-                     std::vector<std::pair<std::size_t, std::string>>{{158, "000007"}, {242 + 184, "00000007"}}}}) {
-        const fs::path saida = pasta / layout;
-        const Resultado r =
-            executar({"remessa", execucao(layout), "-o", saida.string(), "--hoje", "2026-12-14T10:30:15"});
-        ASSERT_EQ(r.status, 0) << r.erro;
-        const std::string bytes = lerArquivo((saida / "cb141201.rem").string());
-        EXPECT_EQ(bytes.size(), tamanho * linhas) << layout;
-        for (std::size_t i = tamanho - 2; i < bytes.size(); i += tamanho) EXPECT_EQ(bytes.substr(i, 2), "\r\n");
-        EXPECT_EQ(bytes.substr(0, 3), layout == std::string("c400") ? "01R" : "756");
-        for (const auto& [posicao, numero] : numeros)
-            EXPECT_EQ(bytes.substr(posicao - 1, numero.size()), numero) << layout << " " << posicao;
-    }
+    for (const banco_teste::RemessaEsperada& esperada : {
+             banco_teste::RemessaEsperada{"c400", 402, 4, {{1, "01R"}, {101, "0000007"}}},
+             banco_teste::RemessaEsperada{"c240", 242, 12, {{1, "756"}, {158, "000007"}, {242 + 184, "00000007"}}},
+         })
+        remessaConferida(execucao(esperada.layout), esperada);
     // A beneficiary without modality is refused before anything is written.
     Json j = Json::parse(lerArquivo(dados("execucao-sicoob.json")));
     j["Cedente"]["Modalidade"] = "";
@@ -83,33 +65,9 @@ TEST_F(SicoobCli, RemessasCnab400ECnab240) {
 // occurrence and its text; the damaged real files and the remittances are
 // refused with exit status 1.
 TEST_F(SicoobCli, RetornoDeCadaArquivo) {
-    std::vector<fs::path> arquivos = {dados("retorno-240.ret"), dados("retorno-400.ret")};
-    std::vector<fs::path> recusados;
-    if (const fs::path reais = fs::path(BANCO_FIXTURES) / "peer-returns" / "756"; fs::is_directory(reais)) {
-        for (const auto& e : fs::directory_iterator(reais)) {
-            const std::string nome = e.path().filename().string();
-            const bool recusado = nome.find("remessa") != std::string::npos ||
-                                  nome.find("padrao240") != std::string::npos ||
-                                  nome.find("CNAB240SICOOB") != std::string::npos;
-            (recusado ? recusados : arquivos).push_back(e.path());
-        }
-    }
-    for (const fs::path& arquivo : arquivos) {
-        SCOPED_TRACE(arquivo.filename().string());
-        const Resultado r = executar({"retorno", arquivo.string(), "--le-cedente"});
-        ASSERT_EQ(r.status, 0) << r.erro;
-        const Json j = Json::parse(r.saida);
-        EXPECT_EQ(j["Banco"]["Numero"], 756);
-        ASSERT_FALSE(j["Titulos"].empty());
-        for (const Json& t : j["Titulos"]) EXPECT_FALSE(t["Ocorrencia"]["Descricao"].get<std::string>().empty());
-    }
-    for (const fs::path& arquivo : recusados) {
-        SCOPED_TRACE(arquivo.filename().string());
-        const Resultado r = executar({"retorno", arquivo.string(), "--le-cedente"});
-        EXPECT_EQ(r.status, 1);
-        EXPECT_TRUE(r.saida.empty());
-        EXPECT_FALSE(r.erro.empty());
-    }
+    banco_teste::retornoDeCadaArquivo(756, {dados("retorno-240.ret"), dados("retorno-400.ret")},
+                                      fs::path(BANCO_FIXTURES) / "peer-returns" / "756",
+                                      {"remessa", "padrao240", "CNAB240SICOOB"});
 }
 
 // With --banco only the bank is checked: the beneficiary comes from the file,
