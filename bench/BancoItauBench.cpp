@@ -3,10 +3,9 @@
 // 100,000 titles (run under /usr/bin/time -v for the peak memory).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 
+#include "BancoBench.h"
 #include "ItauCenario.h"
 #include "RetornoItauGerado.h"
 #include "boleto/Registro.h"
@@ -67,16 +66,8 @@ BENCHMARK(BM_ItauCodigoBarrasELinhaDigitavel);
 
 void remessa(benchmark::State& state, TLayoutRemessa layout) {
     MotorItau m(layout);
-    const int quantidade = static_cast<int>(state.range(0));
-    for (int i = 0; i < quantidade; ++i) m.titulo(i);
-    const auto dir = std::filesystem::temp_directory_path() / "cobrantex-bench-itau";
-    std::filesystem::create_directories(dir);
-    m.boleto.setDirArqRemessa(dir.string());
-    m.boleto.setNomeArqRemessa("ITAU.REM");
-    for (auto _ : state) benchmark::DoNotOptimize(m.boleto.GerarRemessa(1));
-    state.SetItemsProcessed(state.iterations() * quantidade);
-    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(dir / "ITAU.REM"));
-    std::filesystem::remove_all(dir);
+    for (int i = 0; i < static_cast<int>(state.range(0)); ++i) m.titulo(i);
+    banco_bench::remessa(state, m.boleto, "ITAU.REM");
 }
 
 void BM_ItauRemessa400(benchmark::State& state) {
@@ -96,16 +87,7 @@ void BM_ItauRetorno400(benchmark::State& state) {
     const int quantidade = static_cast<int>(state.range(0));
     MotorItau m(c400);
     const std::string arquivo = itau_bench::retorno400(quantidade);
-    for (auto _ : state) {
-        // The titles of the previous reading are freed outside the measure.
-        state.PauseTiming();
-        m.boleto.ListadeBoletos().Clear();
-        state.ResumeTiming();
-        std::istringstream entrada(arquivo);
-        m.boleto.LerRetorno(&entrada);
-        benchmark::DoNotOptimize(m.boleto.ListadeBoletos().Count());
-    }
-    state.SetItemsProcessed(state.iterations() * quantidade);
+    banco_bench::retorno(state, m.boleto, arquivo, quantidade);
 }
 BENCHMARK(BM_ItauRetorno400)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,13 +25,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The inputs are generated afresh by each run, in a folder of its own that
+// is removed at exit: a file left by an earlier build (or by another
+// developer's run) would measure an input the current generators no longer
+// make.
+class PastaDoProcesso {
+public:
+    PastaDoProcesso() : caminho_(fs::temp_directory_path() / ("cobrantex-cli-bench." + std::to_string(::getpid()))) {
+        fs::remove_all(caminho_);
+        fs::create_directories(caminho_);
+    }
+    ~PastaDoProcesso() {
+        std::error_code erro;
+        fs::remove_all(caminho_, erro);
+    }
+    PastaDoProcesso(const PastaDoProcesso&) = delete;
+    PastaDoProcesso& operator=(const PastaDoProcesso&) = delete;
+    const fs::path& caminho() const { return caminho_; }
+
+private:
+    fs::path caminho_;
+};
+
 const fs::path& pasta() {
-    static const fs::path p = [] {
-        const fs::path d = fs::temp_directory_path() / "cobrantex-cli-bench";
-        fs::create_directories(d);
-        return d;
-    }();
-    return p;
+    static const PastaDoProcesso p;
+    return p.caminho();
 }
 
 // A run of `quantidade` Itaú titles of the usual shape (wallet 109,

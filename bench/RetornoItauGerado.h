@@ -1,17 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "boleto/Registro.h"
 
 // A CNAB 400 Itaú return of the test beneficiary (0057 / 12345-7) with
 // `quantidade` paid titles, for the benchmarks of the engine and of the
-// command-line tool.
+// command-line tool. Its trailer carries the count and the total of the
+// titles, as the Itaú reader checks them against the details.
 namespace itau_bench {
 
 inline std::string retorno400(int quantidade) {
     using boleto::Registro;
     std::string arquivo;
+    std::int64_t total = 0;  // in centavos, as the details carry it
     Registro h(400);
     h.fixo(1, "02RETORNO01COBRANCA")
         .fixo(27, "005700123457")
@@ -41,9 +44,13 @@ inline std::string retorno400(int quantidade) {
             .fixo(393, "BL")
             .numero(395, 6, i + 2, "Sequencial");
         arquivo += d.bytes() + "\r\n";
+        total += 1000 + i;
     }
     Registro t(400);
-    t.fixo(1, "9201341").numero(395, 6, quantidade + 2, "Sequencial");
+    t.fixo(1, "9201341")
+        .numero(213, 8, quantidade, "Quantidade")
+        .numero(221, 14, total, "Total")
+        .numero(395, 6, quantidade + 2, "Sequencial");
     arquivo += t.bytes() + "\r\n";
     return arquivo;
 }

@@ -29,7 +29,10 @@ public:
     TLayoutRemessa Layout() const { return layout_; }
     int Count() const { return static_cast<int>(linhas_.size()); }
     // Line i, from 0 (the header) to Count() - 1 (the trailer).
-    LinhaRetorno Linha(int i) const { return LinhaRetorno(linhas_.at(static_cast<std::size_t>(i)), i + 1); }
+    // Every line also gives its file's header (LinhaRetorno::cabecalho).
+    LinhaRetorno Linha(int i) const {
+        return LinhaRetorno(linhas_.at(static_cast<std::size_t>(i)), i + 1, linhas_.front());
+    }
 
 private:
     std::string nome_;

@@ -130,21 +130,20 @@ void textosDaPessoa(Conferencia& c, std::string_view prefixo, const TDadosPessoa
 void conferirNossoNumero(Conferencia& c, const TBoleto& boleto, const TTitulo& t, FinalidadeConferencia finalidade) {
     const std::string& nn = t.NossoNumero();
     const std::string_view v = Aparar(nn);
-    // A bank that numbers the titles itself receives zeros in a remittance.
-    const bool bancoNumera =
-        finalidade == FinalidadeConferencia::Remessa && boleto.Cedente().ResponEmissao() == tbBancoEmite;
+    TBancoClass& banco = boleto.Banco().BancoClass();
+    // A title the bank numbers itself goes to a remittance with zeros.
+    const auto bancoNumera = [&] { return finalidade == FinalidadeConferencia::Remessa && banco.BancoNumeraTitulo(t); };
     if (v.empty()) {
-        if (!bancoNumera) c.problema("NossoNumero", nn, "não informado");
+        if (!bancoNumera()) c.problema("NossoNumero", nn, "não informado");
         return;
     }
     if (!soDigitos(v)) return c.problema("NossoNumero", nn, "deve conter apenas números");
-    TBancoClass& banco = boleto.Banco().BancoClass();
     const int maximo = banco.CalcularTamMaximoNossoNumero(t.Carteira(), std::string(v), boleto.Cedente().Convenio());
     if (digitosSignificativos(v) > static_cast<std::size_t>(maximo))
         return c.problema("NossoNumero", nn,
                           "tem " + quantos(v.size(), "dígito", "dígitos") + "; o " + banco.Nome() + " usa até " +
                               quantos(static_cast<std::size_t>(maximo), "dígito", "dígitos"));
-    if (digitosSignificativos(v) == 0 && !bancoNumera) c.problema("NossoNumero", nn, "não pode ser zero");
+    if (digitosSignificativos(v) == 0 && !bancoNumera()) c.problema("NossoNumero", nn, "não pode ser zero");
 }
 
 void conferirCarteira(Conferencia& c, const TBoleto& boleto, const TTitulo& t) {

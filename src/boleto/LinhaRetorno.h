@@ -17,11 +17,17 @@ namespace boleto {
 // is not raises an EBoleto naming the line, the positions and the field.
 class LinhaRetorno {
 public:
-    LinhaRetorno(std::string_view bytes, int numero) : bytes_(bytes), numero_(numero) {}
+    // `cabecalho` is the first line of the same file (empty when the line is
+    // read on its own).
+    LinhaRetorno(std::string_view bytes, int numero, std::string_view cabecalho = {})
+        : bytes_(bytes), cabecalho_(cabecalho), numero_(numero) {}
 
     // Line number in the file, from 1.
     int numero() const { return numero_; }
     std::string_view bytes() const { return bytes_; }
+    // The file's header (line 1), for a layout whose detail positions depend
+    // on what the header says (an agreement's length, a layout variant).
+    LinhaRetorno cabecalho() const { return LinhaRetorno(cabecalho_, 1, cabecalho_); }
 
     // The character at the position, ' ' past the end.
     char caractere(int posicao) const;
@@ -55,6 +61,7 @@ private:
     Date data(int posicao, int tamanho, std::string_view campo) const;
 
     std::string_view bytes_;
+    std::string_view cabecalho_;
     int numero_;
 };
 

@@ -125,9 +125,13 @@ Registro& Registro::fixo(int posicao, std::string_view ascii) {
     return *this;
 }
 
+// Without a branch, so the compiler turns the loop into vector code: every
+// record of a CNAB 400 remittance passes here.
 Registro& Registro::maiusculas() {
-    for (char& c : bytes_)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (char& c : bytes_) {
+        const auto u = static_cast<unsigned char>(c);
+        c = static_cast<char>(u - (static_cast<unsigned char>(u - 'a') < 26u ? 32 : 0));
+    }
     return *this;
 }
 

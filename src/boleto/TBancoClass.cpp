@@ -15,6 +15,32 @@ std::string umDigito(int d) {
     return std::string(1, static_cast<char>('0' + d));
 }
 
+// The bar code and the digitable line are built for every boleto printed or
+// listed: their checks and digits are written without building texts.
+bool soDigitos(std::string_view texto) {
+    for (char c : texto)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+void acrescentarComZeros(std::string& destino, std::uint64_t numero, int largura) {
+    char digitos[20];
+    for (int i = largura - 1; i >= 0; --i, numero /= 10) digitos[i] = static_cast<char>('0' + numero % 10);
+    destino.append(digitos, static_cast<std::size_t>(largura));
+}
+
+// Modulo 10 with weights 2 and 1 from the rightmost digit (a product above 9
+// counts its two digits): the check digit of a field of the digitable line.
+char digitoModulo10(std::string_view campo) {
+    int soma = 0, peso = 2;
+    for (auto it = campo.rbegin(); it != campo.rend(); ++it) {
+        const int produto = (*it - '0') * peso;
+        soma += produto > 9 ? produto - 9 : produto;
+        peso = 3 - peso;
+    }
+    return static_cast<char>('0' + (10 - soma % 10) % 10);
+}
+
 }  // namespace
 
 TBancoClass::TBancoClass(TBanco& AOwner) : fpAOwner(&AOwner) {}
@@ -37,11 +63,17 @@ std::string TBancoClass::ObterFatorVencimento(Date vencimento) {
     return FatorVencimento(vencimento);
 }
 
+// Modulo 11 with weights 2 to 9 from the rightmost digit; 0, 10 and 11
+// become 1.
 std::string TBancoClass::ObterDigitoCodigoBarras(const std::string& codigoBarras43) {
-    fpModulo.CalculoPadrao();
-    fpModulo.setDocumento(codigoBarras43);
-    fpModulo.Calcular();
-    const int d = fpModulo.DigitoFinal();
+    int soma = 0, peso = 2;
+    for (auto it = codigoBarras43.rbegin(); it != codigoBarras43.rend(); ++it) {
+        const char c = *it;
+        soma += (c >= '0' && c <= '9' ? c - '0' : 0) * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    const int d = resto > 1 ? 11 - resto : 0;
     return (d == 0 || d > 9) ? "1" : umDigito(d);
 }
 
@@ -74,8 +106,12 @@ std::string TBancoClass::ObterCampoLivre(const TTitulo&) {
     return {};
 }
 
+bool TBancoClass::BancoNumeraTitulo(const TTitulo&) const {
+    return Cedente().ResponEmissao() == tbBancoEmite;
+}
+
 void TBancoClass::ObterNossoNumeroRemessa(const TTitulo& T, std::string& NossoNumero, std::string& Digito) {
-    if (Cedente().ResponEmissao() == tbBancoEmite) {
+    if (BancoNumeraTitulo(T)) {
         NossoNumero = std::string(
             static_cast<std::size_t>(std::max(0, CalcularTamMaximoNossoNumero(T.Carteira(), T.NossoNumero(), ""))),
             '0');
@@ -397,17 +433,17 @@ std::string TBancoClass::MontarCodigoBarras(const TTitulo& Titulo) {
 }
 
 std::string TBancoClass::CodigoBarrasComCampoLivre(const TTitulo& Titulo, std::string_view campoLivre) {
-    if (campoLivre.size() != 25 || SomenteNumeros(campoLivre).size() != 25)
+    if (campoLivre.size() != 25 || !soDigitos(campoLivre))
         throw EBoleto(mensagens::campoLivreInvalido(fpNome, campoLivre.size()));
     const Money valor = Titulo.ValorDocumento();
     const std::int64_t centavos = valor.centsHalfEven();
     if (centavos < 0 || centavos > 9'999'999'999) throw EBoleto(mensagens::valorNaoCabeCodigoBarras(valor.formatBR()));
     std::string codigo;
     codigo.reserve(44);
-    codigo += NumeroComZeros(fpNumero, 3);
+    acrescentarComZeros(codigo, static_cast<std::uint64_t>(fpNumero), 3);
     codigo += '9';
     codigo += ObterFatorVencimento(Titulo.Vencimento());
-    codigo += NumeroComZeros(centavos, 10);
+    acrescentarComZeros(codigo, static_cast<std::uint64_t>(centavos), 10);
     codigo += campoLivre;
     const std::string dv = ObterDigitoCodigoBarras(codigo);
     if (codigo.size() != 43 || dv.size() != 1) throw EBoleto(mensagens::codigoBarrasInvalido(codigo + dv));
@@ -441,27 +477,19 @@ std::string TBancoClass::MontarCampoNossoNumero(const TTitulo& Titulo) {
 }
 
 std::string TBancoClass::MontarLinhaDigitavel(const std::string& CodigoBarras, const TTitulo&) {
-    if (CodigoBarras.size() != 44 || SomenteNumeros(CodigoBarras).size() != 44)
+    if (CodigoBarras.size() != 44 || !soDigitos(CodigoBarras))
         throw EBoleto(mensagens::codigoBarrasInvalido(CodigoBarras));
-    const auto digito = [this](const std::string& campo) {
-        fpModulo.setFormulaDigito(frModulo10);
-        fpModulo.setMultiplicadorInicial(1);
-        fpModulo.setMultiplicadorFinal(2);
-        fpModulo.setMultiplicadorAtual(2);
-        fpModulo.setDocumento(campo);
-        fpModulo.Calcular();
-        return static_cast<char>('0' + fpModulo.DigitoFinal());
-    };
     const std::string_view c = CodigoBarras;
-    std::string d1;
-    d1.reserve(9);
-    d1.append(c.substr(0, 3)).append("9").append(c.substr(19, 5));
-    const std::string d2(c.substr(24, 10)), d3(c.substr(34, 10));
+    char bloco1[9];
+    c.copy(bloco1, 3, 0);
+    bloco1[3] = '9';
+    c.copy(bloco1 + 4, 5, 19);
+    const std::string_view d1(bloco1, 9), d2 = c.substr(24, 10), d3 = c.substr(34, 10);
     std::string linha;
     linha.reserve(54);
-    linha.append(d1, 0, 5).append(".").append(d1, 5, 4) += digito(d1);
-    linha.append(" ").append(d2, 0, 5).append(".").append(d2, 5, 5) += digito(d2);
-    linha.append(" ").append(d3, 0, 5).append(".").append(d3, 5, 5) += digito(d3);
+    linha.append(d1, 0, 5).append(".").append(d1, 5, 4) += digitoModulo10(d1);
+    linha.append(" ").append(d2, 0, 5).append(".").append(d2, 5, 5) += digitoModulo10(d2);
+    linha.append(" ").append(d3, 0, 5).append(".").append(d3, 5, 5) += digitoModulo10(d3);
     linha.append(" ").append(c.substr(4, 1)).append(" ").append(c.substr(5, 14));
     return linha;
 }

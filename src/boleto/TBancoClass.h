@@ -123,6 +123,11 @@ public:
     virtual std::string ObterDigitoModulo();
     virtual std::string ObterCampoLivre(const TTitulo& T);
     virtual void ObterNossoNumeroRemessa(const TTitulo& T, std::string& NossoNumero, std::string& Digito);
+    // Whether the bank gives this title its nosso número, so a remittance
+    // carries zeros in its place and the title may go without one. The base:
+    // the account's boletos are issued by the bank (tbBancoEmite). The title
+    // check before a remittance and the writers ask this same question.
+    virtual bool BancoNumeraTitulo(const TTitulo& T) const;
     // The CNAB-400 message record following the record numbered `sequencia`,
     // or "" when there is none.
     virtual std::string ObterRegistroMensagem400(const TTitulo& T, int sequencia);

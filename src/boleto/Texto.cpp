@@ -52,6 +52,12 @@ std::string NumeroComZeros(std::int64_t numero, int largura) {
     return PreencherEsquerda(std::to_string(numero), largura, '0');
 }
 
+bool SoDigitos(std::string_view texto) {
+    for (char c : texto)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
 std::string SomenteNumeros(std::string_view texto) {
     std::string out;
     out.reserve(texto.size());

@@ -21,6 +21,8 @@ std::string PreencherEsquerda(std::string_view texto, int largura, char caracter
 std::string NumeroComZeros(std::int64_t numero, int largura);
 // The characters "0" to "9" of the text, in order.
 std::string SomenteNumeros(std::string_view texto);
+// Whether the text is made of "0" to "9" only (an empty text is).
+bool SoDigitos(std::string_view texto);
 std::string Espacos(int quantidade);
 
 // Delphi's Copy: 1-based start; a start below 1 counts as 1, a start past the

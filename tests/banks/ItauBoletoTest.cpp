@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "CodigoBarrasTeste.h"
 #include "ItauCenario.h"
 #include "boleto/EBoleto.h"
 
@@ -156,25 +157,7 @@ TEST(ItauCampoLivre, TamanhosErradosSaoRecusados) {
 
 // ---- property: every digit recomputed from scratch over random titles
 
-int modulo10(const std::string& s) {
-    int soma = 0, peso = 2;
-    for (auto it = s.rbegin(); it != s.rend(); ++it) {
-        int p = (*it - '0') * peso;
-        soma += p > 9 ? p - 9 : p;
-        peso = 3 - peso;
-    }
-    return (10 - soma % 10) % 10;
-}
-
-int digitoGeral(const std::string& codigo43) {
-    int soma = 0, peso = 2;
-    for (auto it = codigo43.rbegin(); it != codigo43.rend(); ++it) {
-        soma += (*it - '0') * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int d = 11 - soma % 11;
-    return d > 9 ? 1 : d;
-}
+using banco_teste::modulo10;
 
 TEST(ItauPropriedade, DigitosRecalculadosEmTitulosAleatorios) {
     std::mt19937 gerador(341);
@@ -202,24 +185,8 @@ TEST(ItauPropriedade, DigitosRecalculadosEmTitulosAleatorios) {
         const int dv = modulo10(semAgenciaConta.contains(carteira) ? carteira + nn : agencia + conta + carteira + nn);
         const std::string livre = carteira + nn + std::to_string(dv) + agencia + conta + dac + "000";
         const std::string codigo = c.boleto.Banco().MontarCodigoBarras(t);
-        ASSERT_EQ(codigo.size(), 44u);
-        EXPECT_EQ(codigo.substr(0, 4), "3419");
-        const std::string centavos = std::to_string(valor.centsHalfEven());
-        EXPECT_EQ(codigo.substr(9, 10), std::string(10 - centavos.size(), '0') + centavos);
-        EXPECT_EQ(codigo.substr(19), livre);
-        EXPECT_EQ(codigo[4] - '0', digitoGeral(codigo.substr(0, 4) + codigo.substr(5)));
-
-        const std::string linha = c.boleto.Banco().MontarLinhaDigitavel(codigo, t);
-        ASSERT_EQ(linha.size(), 54u);
-        const std::string campo1 = codigo.substr(0, 3) + "9" + codigo.substr(19, 5);
-        const std::string campo2 = codigo.substr(24, 10), campo3 = codigo.substr(34, 10);
-        EXPECT_EQ(linha.substr(0, 11), campo1.substr(0, 5) + "." + campo1.substr(5) + std::to_string(modulo10(campo1)));
-        EXPECT_EQ(linha.substr(12, 12),
-                  campo2.substr(0, 5) + "." + campo2.substr(5) + std::to_string(modulo10(campo2)));
-        EXPECT_EQ(linha.substr(25, 12),
-                  campo3.substr(0, 5) + "." + campo3.substr(5) + std::to_string(modulo10(campo3)));
-        EXPECT_EQ(linha[38], codigo[4]);
-        EXPECT_EQ(linha.substr(40), codigo.substr(5, 14));
+        banco_teste::conferirCodigoBarras(codigo, "341", valor, livre);
+        banco_teste::conferirLinhaDigitavel(codigo, c.boleto.Banco().MontarLinhaDigitavel(codigo, t));
     }
 }
 

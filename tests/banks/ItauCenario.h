@@ -1,9 +1,8 @@
 #pragma once
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "ArquivosTeste.h"
 #include "boleto/Date.h"
 #include "boleto/Money.h"
 #include "boleto/TBanco.h"
@@ -17,10 +16,9 @@
 // starts from the same known state.
 namespace itau_teste {
 
-inline std::string lerArquivo(const std::string& caminho) {
-    std::ifstream f(caminho, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+using banco_teste::dia;
+using banco_teste::lerArquivo;
+using banco_teste::reais;
 
 // A file of this folder's fixtures (tests/banks/data/341).
 #ifndef ITAU_DADOS
@@ -29,14 +27,6 @@ inline std::string lerArquivo(const std::string& caminho) {
 
 inline std::string dados(const std::string& nome) {
     return std::string(ITAU_DADOS) + "/" + nome;
-}
-
-inline boleto::Date dia(int ano, int mes, int d) {
-    return *boleto::Date::fromYmd(ano, mes, d);
-}
-
-inline boleto::Money reais(const char* texto) {
-    return *boleto::Money::parse(texto);
 }
 
 struct Cenario {

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "ComandoBoleto.h"
+#include "ComandoTeste.h"
 #include "ItauCenario.h"
 
 namespace {
@@ -19,38 +19,17 @@ using itau_teste::dados;
 using itau_teste::lerArquivo;
 namespace fs = std::filesystem;
 
-struct Resultado {
-    int status;
-    std::string saida;
-    std::string erro;
-};
+using banco_teste::executar;
+using banco_teste::Resultado;
 
-Resultado executar(const std::vector<std::string>& argumentos) {
-    std::ostringstream saida, erro;
-    const int status = cobrantex::cli::ExecutarComando(argumentos, saida, erro);
-    return {status, saida.str(), erro.str()};
-}
-
-class ItauCli : public ::testing::Test {
+class ItauCli : public banco_teste::ComandoBancoTeste {
 protected:
-    void SetUp() override {
-        pasta = fs::temp_directory_path() /
-                ("itau-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(pasta);
-        fs::create_directories(pasta);
-    }
-    void TearDown() override { fs::remove_all(pasta); }
+    ItauCli() : ComandoBancoTeste("itau-cli") {}
 
     // The example run in the given layout, with a change when given, written
     // to the temporary folder.
     std::string execucao(const std::string& layout, const std::function<void(Json&)>& mudar = {}) {
-        Json j = Json::parse(lerArquivo(dados("execucao-itau.json")));
-        j["LayoutRemessa"] = layout;
-        if (mudar) mudar(j);
-        const fs::path caminho = pasta / ("execucao-" + layout + ".json");
-        std::ofstream(caminho) << j.dump(2);
-        return caminho.string();
+        return execucaoNoLayout(dados("execucao-itau.json"), layout, mudar);
     }
 
     // The lines of the remittance written to a fresh folder.
@@ -64,8 +43,6 @@ protected:
         for (std::string l; std::getline(bytes, l);) linhas.push_back(l.substr(0, l.size() - 1));
         return linhas;
     }
-
-    fs::path pasta;
 };
 
 TEST_F(ItauCli, Boletos) {
@@ -239,6 +216,14 @@ TEST_F(ItauCli, RetornoComOsDadosDoCedente) {
     const Resultado recusa = executar({"retorno", arquivo.string(), "--cedente", execucao("c400")});
     EXPECT_EQ(recusa.status, 1);
     EXPECT_EQ(recusa.erro, "Arquivo de retorno de banco diferente do Cedente\n");
+}
+
+// With --banco only the bank is checked; the beneficiary comes from the file.
+TEST_F(ItauCli, RetornoConferindoSoOBanco) {
+    const Json j = banco_teste::retornoConferindoSoOBanco(dados("retorno-ocorrencias-400.ret"), 341);
+    EXPECT_EQ(j["Cedente"]["Agencia"], "0057");
+    EXPECT_EQ(j["Cedente"]["Conta"], "12345");
+    EXPECT_EQ(j["Titulos"][0]["Ocorrencia"]["Descricao"], "03-Entrada Rejeitada");
 }
 
 }  // namespace

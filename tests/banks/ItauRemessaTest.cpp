@@ -3,10 +3,7 @@
 // format (lengths, Windows-1252, CR LF) and the edge cases of the layout.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-
+#include "ConferenciasTeste.h"
 #include "ItauRodada.h"
 #include "boleto/EBoleto.h"
 #include "boleto/Texto.h"
@@ -16,36 +13,15 @@ using namespace itau_teste;
 
 namespace {
 
-// Compares with the checked-in file; COBRANTEX_ATUALIZAR_GOLDEN=1 rewrites it
-// (then read the diff before committing).
-void conferirGolden(const std::string& bytes, const std::string& nome) {
-    const std::string caminho = dados(nome);
-    if (std::getenv("COBRANTEX_ATUALIZAR_GOLDEN")) std::ofstream(caminho, std::ios::binary) << bytes;
-    EXPECT_EQ(bytes, lerArquivo(caminho)) << "difere de " << caminho;
-}
+using banco_teste::conferirFormato;
 
-void conferirFormato(const Arquivo& a, std::size_t tamanho) {
-    ASSERT_GE(a.bytes.size(), 2u);
-    EXPECT_EQ(a.bytes.substr(a.bytes.size() - 2), "\r\n");
-    std::size_t total = 0;
-    for (const std::string& l : a.linhas) {
-        EXPECT_EQ(l.size(), tamanho);
-        EXPECT_EQ(l.find_first_of("\r\n"), std::string::npos);
-        total += l.size() + 2;
-    }
-    EXPECT_EQ(total, a.bytes.size()) << "há algo fora das linhas";
+void conferirGolden(const std::string& bytes, const std::string& nome) {
+    banco_teste::conferirGolden(bytes, dados(nome));
 }
 
 // The remittance stops with a message naming the title, and writes nothing.
 void esperarRecusa(Cenario& c, const std::string& titulo) {
-    std::ostringstream saida;
-    try {
-        c.boleto.GerarRemessaStream(1, saida);
-        ADD_FAILURE() << "a remessa foi gerada";
-    } catch (const EBoleto& e) {
-        EXPECT_NE(std::string(e.what()).find(titulo), std::string::npos) << e.what();
-    }
-    EXPECT_TRUE(saida.str().empty());
+    banco_teste::esperarRecusa(c.boleto, titulo);
 }
 
 // ---------------------------------------------------------------- CNAB 400

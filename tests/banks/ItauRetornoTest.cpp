@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "BancoReal.h"
+#include "ConferenciasTeste.h"
 #include "ItauCenario.h"
 #include "boleto/ArquivoRetorno.h"
 #include "boleto/EBoleto.h"
@@ -23,18 +24,8 @@ using namespace itau_teste;
 
 namespace {
 
-void lerBytes(Cenario& c, const std::string& bytes) {
-    std::istringstream entrada(bytes);
-    c.boleto.LerRetorno(&entrada);
-}
-
 std::string mensagemDoErro(Cenario& c, const std::string& bytes) {
-    try {
-        lerBytes(c, bytes);
-    } catch (const EBoleto& e) {
-        return e.what();
-    }
-    return "(aceito)";
+    return banco_teste::mensagemDoErro(c.boleto, bytes);
 }
 
 // ---------------------------------------------------------------- own CNAB 400
@@ -279,51 +270,11 @@ TEST(ItauRetornoInvalido, DetalheCortado) {
 // A damaged return is refused whole, naming the line, before anything in it is
 // used: each case is a real Itaú file (or the hand-made CNAB 240 one) with one
 // kind of damage.
-std::vector<std::string> linhasDe(const std::string& bytes) {
-    std::vector<std::string> linhas;
-    std::size_t inicio = 0;
-    while (inicio < bytes.size()) {
-        std::size_t fim = bytes.find('\n', inicio);
-        if (fim == std::string::npos) fim = bytes.size();
-        std::string l = bytes.substr(inicio, fim - inicio);
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        if (!l.empty()) linhas.push_back(l);
-        inicio = fim + 1;
-    }
-    return linhas;
-}
-
-std::string juntarLinhas(const std::vector<std::string>& linhas) {
-    std::string s;
-    for (const auto& l : linhas) s += l + "\r\n";
-    return s;
-}
-
-struct Dano {
-    const char* nome;
-    std::function<void(std::vector<std::string>&)> danificar;
-    const char* trecho;  // what the message must say, besides the line
-    int linha;
-};
+using banco_teste::Dano;
+using banco_teste::linhasDe;
 
 void conferirDanos(const std::string& original, const std::vector<Dano>& danos) {
-    {
-        Cenario c;
-        c.boleto.setLeCedenteRetorno(true);
-        ASSERT_EQ(mensagemDoErro(c, original), "(aceito)") << "o arquivo intacto é lido";
-    }
-    for (const Dano& d : danos) {
-        SCOPED_TRACE(d.nome);
-        std::vector<std::string> linhas = linhasDe(original);
-        d.danificar(linhas);
-        Cenario c;
-        c.boleto.setLeCedenteRetorno(true);
-        const std::string erro = mensagemDoErro(c, juntarLinhas(linhas));
-        EXPECT_EQ(erro.find("Linha " + std::to_string(d.linha) + " "), 0u) << erro;
-        EXPECT_NE(erro.find(d.trecho), std::string::npos) << erro;
-        EXPECT_EQ(c.boleto.ListadeBoletos().Count(), 0);
-        EXPECT_EQ(c.boleto.Banco().TipoCobranca(), cobItau);
-    }
+    banco_teste::conferirDanos<Cenario>(original, danos);
 }
 
 TEST(ItauRetornoDanificado, Cnab400RealRecusadoComALinha) {

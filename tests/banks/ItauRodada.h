@@ -1,10 +1,9 @@
 #pragma once
 
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "ItauCenario.h"
+#include "RemessaTeste.h"
 
 // The small remittance run of the Itaú tests: a title with everything
 // (interest, fine, discount, protest, guarantor with e-mail, a message of
@@ -76,25 +75,11 @@ inline void preencherRodada(Cenario& c) {
     r61.Mensagem() = {"linha 1", "linha 2", "linha 3", "linha 4", "linha 5", "linha 6 fica de fora"};
 }
 
-// The remittance bytes and their lines (split at CR LF).
-struct Arquivo {
-    std::string bytes;
-    std::vector<std::string> linhas;
-};
+using banco_teste::Arquivo;
+using banco_teste::campo;
 
 inline Arquivo gerar(Cenario& c, int numeroRemessa = 7) {
-    std::ostringstream saida;
-    c.boleto.GerarRemessaStream(numeroRemessa, saida);
-    Arquivo a{saida.str(), {}};
-    std::size_t inicio = 0;
-    for (std::size_t fim; (fim = a.bytes.find("\r\n", inicio)) != std::string::npos; inicio = fim + 2)
-        a.linhas.push_back(a.bytes.substr(inicio, fim - inicio));
-    return a;
-}
-
-// 1-based, inclusive positions, as in the bank's manual.
-inline std::string campo(const std::string& linha, int posicao, int tamanho) {
-    return linha.substr(static_cast<std::size_t>(posicao - 1), static_cast<std::size_t>(tamanho));
+    return banco_teste::gerarRemessa(c.boleto, numeroRemessa);
 }
 
 }  // namespace itau_teste

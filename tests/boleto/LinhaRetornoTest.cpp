@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "boleto/EBoleto.h"
+#include "boleto/LeitorRetorno.h"
 #include "boleto/LinhaRetorno.h"
 
 namespace boleto {
@@ -69,6 +70,19 @@ TEST(LinhaRetorno, DataQueNaoEDataERecusada) {
 TEST(LinhaRetorno, TextoEmWindows1252ViraUtf8) {
     const LinhaRetorno l("JOS\xC9  ", 1);
     EXPECT_EQ(l.textoAparado(1, 6), "JOSÉ");
+}
+
+// A detail step may read what the file's header says (an agreement whose
+// length moves the positions of the details).
+TEST(LinhaRetorno, CadaLinhaDaOCabecalhoDoSeuArquivo) {
+    const std::string cabecalho = "02RETORNO" + std::string(391, ' ');
+    const std::string detalhe = "1" + std::string(399, ' ');
+    const std::string trailer = "9" + std::string(399, ' ');
+    const ArquivoRetorno a = LeitorRetorno::preparar(cabecalho + "\r\n" + detalhe + "\r\n" + trailer + "\r\n", "x");
+    EXPECT_EQ(a.Linha(1).cabecalho().bytes(), cabecalho);
+    EXPECT_EQ(a.Linha(2).cabecalho().numero(), 1);
+    EXPECT_EQ(a.Linha(0).cabecalho().bytes(), cabecalho);
+    EXPECT_EQ(LinhaRetorno("sozinha", 3).cabecalho().bytes(), "");
 }
 
 }  // namespace

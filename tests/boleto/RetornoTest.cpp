@@ -209,14 +209,14 @@ TEST(Retorno, ValorDanificadoRecusaSemMudarOMotor) {
 TEST(Retorno, BancoDiferente) {
     Cenario c;
     std::vector<std::string> linhas = teste::retorno400({detalhe("06")});
-    linhas[0].replace(76, 3, "237");
+    linhas[0].replace(76, 3, "070");
     EXPECT_EQ(ler(c.boleto, juntar(linhas)), "Arquivo de retorno de banco diferente do Cedente");
     EXPECT_EQ(c.boleto.Banco().TipoCobranca(), teste::kCobrancaTeste);
 
     // With LeCedenteRetorno the engine switches to the file's bank; when that
     // bank cannot read the file the engine keeps its own bank.
     c.boleto.setLeCedenteRetorno(true);
-    EXPECT_EQ(ler(c.boleto, juntar(linhas)), "o banco 237 não tem leiaute de retorno");
+    EXPECT_EQ(ler(c.boleto, juntar(linhas)), "o banco 70 não tem leiaute de retorno");
     EXPECT_EQ(c.boleto.Banco().TipoCobranca(), teste::kCobrancaTeste);
 }
 

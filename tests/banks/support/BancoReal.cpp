@@ -87,6 +87,10 @@ Json listagem(const fs::path& retorno) {
     if (e.status == 0) return Json::parse(e.saida);
     std::string mensagem = e.erro;
     while (!mensagem.empty() && (mensagem.back() == '\n' || mensagem.back() == '\r')) mensagem.pop_back();
+    // A message that names the file names it without this machine's folder,
+    // so the listing is the same wherever the shared files are.
+    const std::string pasta = retorno.parent_path().string() + "/";
+    for (std::size_t i; (i = mensagem.find(pasta)) != std::string::npos;) mensagem.erase(i, pasta.size());
     return Json{{"Recusado", mensagem}, {"Status", e.status}};
 }
 
