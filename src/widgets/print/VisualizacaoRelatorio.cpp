@@ -9,8 +9,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "print/base/DocumentoRelatorio.h"
 #include "FolhasRelatorio.h"
+#include "print/base/DocumentoRelatorio.h"
 
 namespace cobrantex::relatorios {
 
@@ -82,6 +82,8 @@ VisualizacaoRelatorio::VisualizacaoRelatorio(const DocumentoRelatorio& documento
     connect(folhas_, &FolhasRelatorio::PaginaMudou, this, [this](int) { AtualizarIndicador(); });
 
     resize(1000, 800);
+    if (opcoes_.zoomPercentual > 0) folhas_->DefinirZoom(opcoes_.zoomPercentual / 100.0 * logicalDpiX() / 25.4);
+    if (opcoes_.paginaInicial > 0) IrParaPagina(opcoes_.paginaInicial);
 }
 
 VisualizacaoRelatorio::~VisualizacaoRelatorio() = default;
