@@ -1,11 +1,10 @@
 #include "reports/ImpressaoDuplicatas.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 #include "reports/DocumentoDuplicatas.h"
+#include "reports/OpcoesRelatorio.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/print/VisualizacaoRelatorio.h"
 
@@ -25,12 +24,8 @@ void ImprimirDuplicatas(QWidget* pai, const TDTM& dm, qint64 codTituloEscolhido)
     }
     const DocumentoDuplicatas documento(EmpresaRelatorio::DoSistema(dm), std::move(*duplicatas));
 
-    cobrantex::relatorios::OpcoesVisualizacao opcoes;
-    opcoes.titulo = QStringLiteral("Duplicatas");
-    QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (pasta.isEmpty()) pasta = QDir::homePath();
-    opcoes.arquivoPdf = QDir(pasta).filePath(QStringLiteral("Duplicatas.pdf"));
-    opcoes.zoomPercentual = 100;
+    cobrantex::relatorios::OpcoesVisualizacao opcoes =
+        OpcoesDaVisualizacao(QStringLiteral("Duplicatas"), QStringLiteral("Duplicatas"));
     opcoes.paginaInicial = std::max(0, documento.PaginaDoTitulo(codTituloEscolhido));
     cobrantex::relatorios::Visualizar(documento, opcoes, pai);
 }

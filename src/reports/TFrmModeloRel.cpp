@@ -6,21 +6,16 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include "data/ArquivoCsv.h"
 #include "data/DateBridge.h"
+#include "reports/OpcoesRelatorio.h"
 #include "widgets/EnterMovesFocus.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/print/VisualizacaoRelatorio.h"
 
 namespace {
-
-QString PastaDocumentos() {
-    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return pasta.isEmpty() ? QDir::homePath() : pasta;
-}
 
 // Until the object goes: the wait cursor over a query of many rows.
 class CursorEspera {
@@ -94,18 +89,13 @@ void TFrmModeloRel::Imprimir() {
     const std::unique_ptr<DocumentoModeloRel> documento =
         Executar(QStringLiteral("Não há registro para Visualização!"));
     if (!documento) return;
-    cobrantex::relatorios::OpcoesVisualizacao opcoes;
-    opcoes.titulo = windowTitle();
-    opcoes.arquivoPdf = QDir(PastaDocumentos()).filePath(nomeArquivo_ + QStringLiteral(".pdf"));
-    opcoes.zoomPercentual = 100;
-    visualizador_(this, *documento, opcoes);
+    visualizador_(this, *documento, OpcoesDaVisualizacao(windowTitle(), nomeArquivo_));
 }
 
 void TFrmModeloRel::SalvarCsv() {
     const std::unique_ptr<DocumentoModeloRel> documento = Executar(QStringLiteral("Não há registro para salvar!"));
     if (!documento) return;
-    const QString caminho =
-        escolhaArquivo_(this, QDir(PastaDocumentos()).filePath(nomeArquivo_ + QStringLiteral(".csv")));
+    const QString caminho = escolhaArquivo_(this, ArquivoSugerido(nomeArquivo_ + QStringLiteral(".csv")));
     if (caminho.isEmpty()) return;
     ArquivoCsv csv(caminho);
     documento->EscreverCsv(csv);
