@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTranslator>
 
 #include "data/DataFolder.h"
 #include "data/TDTM.h"
@@ -15,6 +17,12 @@ int main(int argc, char** argv) {
     // Dates, numbers and money are shown the Brazilian way whatever the
     // machine's language.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    // Qt's own windows (choosing a file, printing) in Portuguese too; in
+    // English when the translation is not installed.
+    QTranslator traducaoQt;
+    if (traducaoQt.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traducaoQt);
     const QString title = QStringLiteral("Cobrantex");
 
     const Resultado<DataFolder::Resolution> folder =
