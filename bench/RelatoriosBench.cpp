@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "BenchmarksComQt.h"
 #include "CadastroGrande.h"
 #include "data/ArquivoCsv.h"
 #include "print/base/SaidaArquivo.h"
@@ -130,12 +131,5 @@ BENCHMARK(BM_DuplicatasAtePrimeiraPagina)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_cadastro.reset();
-    return 0;
+    return cobrantex::bench::ExecutarComQt(argc, argv, [] { g_cadastro.reset(); });
 }

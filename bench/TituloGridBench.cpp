@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <memory>
 
+#include "BenchmarksComQt.h"
 #include "CadastroGrande.h"
 #include "registers/RegisterGrid.h"
 #include "registers/TFCadTitulo.h"
@@ -120,12 +121,5 @@ BENCHMARK(BM_OpenTitleScreen)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_register.reset();
-    return 0;
+    return cobrantex::bench::ExecutarComQt(argc, argv, [] { g_register.reset(); });
 }

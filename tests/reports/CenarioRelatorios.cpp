@@ -1,6 +1,7 @@
 #include "CenarioRelatorios.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <stdexcept>
@@ -130,4 +131,11 @@ qint64 CenarioRelatorios::titulo(const QString& numero, const QString& tipo, con
 void CenarioRelatorios::exec(const QString& sql) const {
     QSqlQuery q(dm->Conn());
     if (!q.exec(sql)) throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
+}
+
+QStringList NumerosListados(const QString& texto) {
+    QStringList numeros;
+    static const QRegularExpression linha(QStringLiteral("^\\s*(\\d{4})\\s"), QRegularExpression::MultilineOption);
+    for (auto it = linha.globalMatch(texto); it.hasNext();) numeros << it.next().captured(1);
+    return numeros;
 }

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "boleto/Date.h"
@@ -44,3 +45,7 @@ public:
     std::unique_ptr<TDTM> dm;
     qint64 ana = 0, boaVista = 0, joao = 0;
 };
+
+// The first word of every line of a report's text that starts with a title
+// number (4 digits and a blank), in page order.
+QStringList NumerosListados(const QString& texto);

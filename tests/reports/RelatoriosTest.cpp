@@ -37,15 +37,6 @@ QString TextoDaPagina(const QString& pdf, int pagina) {
                      QString::number(pagina), QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")});
 }
 
-// The first word of every line that starts with a title number (4 digits
-// and a blank), in page order.
-QStringList NumerosListados(const QString& texto) {
-    QStringList numeros;
-    static const QRegularExpression linha(QStringLiteral("^\\s*(\\d{4})\\s"), QRegularExpression::MultilineOption);
-    for (auto it = linha.globalMatch(texto); it.hasNext();) numeros << it.next().captured(1);
-    return numeros;
-}
-
 // The figure after "Total" on the summary line.
 QString TotalImpresso(const QString& texto) {
     static const QRegularExpression total(QStringLiteral("Total\\s+([\\d.,]+)\\s*$"),

@@ -31,13 +31,6 @@ using namespace cobrantex::teste;
 
 namespace {
 
-QStringList NumerosListados(const QString& texto) {
-    QStringList numeros;
-    static const QRegularExpression linha(QStringLiteral("^\\s*(\\d{4})\\s"), QRegularExpression::MultilineOption);
-    for (auto it = linha.globalMatch(texto); it.hasNext();) numeros << it.next().captured(1);
-    return numeros;
-}
-
 QStringList SacadosListados(const QString& texto) {
     QStringList nomes;
     static const QRegularExpression linha(QStringLiteral("^\\s*\\d+\\s+([A-ZÃÉÍÓÚÇ][A-ZÃÉÍÓÚÇ ]+?)\\s{2,}\\d"),
