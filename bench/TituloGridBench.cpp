@@ -6,65 +6,19 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <memory>
 
-#include "data/TDTM.h"
-#include "data/Transacao.h"
+#include "BenchmarksComQt.h"
+#include "CadastroGrande.h"
 #include "registers/RegisterGrid.h"
 #include "registers/TFCadTitulo.h"
 #include "registers/TituloListModel.h"
 
 namespace {
-constexpr int kTitles = 100'000;
-constexpr int kPayers = 2'000;
-
-class Register {
-public:
-    Register() : dm_(folder_.path()) {
-        if (const Resultado<> opened = dm_.open(); !opened) qFatal("%s", qPrintable(opened.mensagem()));
-        fill();
-    }
-    TDTM& dm() { return dm_; }
-
-private:
-    void fill() {
-        Transacao transacao(dm_.Conn());
-        QSqlQuery payer(dm_.Conn());
-        payer.prepare(QStringLiteral("INSERT INTO sacado (nome_sacado, cpf_cnpj, status) VALUES (:nome, :doc, 'A')"));
-        for (int i = 1; i <= kPayers; ++i) {
-            payer.bindValue(QStringLiteral(":nome"), QStringLiteral("SACADO %1").arg(i));
-            payer.bindValue(QStringLiteral(":doc"), QStringLiteral("%1").arg(i, 11, 10, QLatin1Char('0')));
-            payer.exec();
-        }
-        QSqlQuery title(dm_.Conn());
-        title.prepare(QStringLiteral(
-            "INSERT INTO titulo (num_titulo, tipo_titulo, data_entrada, vencimento, valor_titulo, cod_sacado, "
-            "cpf_cnpj, "
-            "nota_fiscal, status, remessa) VALUES (:num, 'DP', :entrada, :venc, :valor, :sacado, :doc, :nf, 'A', 0)"));
-        const QDate entrada(2026, 1, 2);
-        for (int i = 1; i <= kTitles; ++i) {
-            const int sacado = 1 + i % kPayers;
-            title.bindValue(QStringLiteral(":num"), QStringLiteral("%1/1").arg(i));
-            TDTM::bindDate(title, QStringLiteral(":entrada"), entrada.addDays(i % 300));
-            TDTM::bindDate(title, QStringLiteral(":venc"), entrada.addDays(30 + i % 300));
-            dm_.bindMoney(title, QStringLiteral(":valor"), boleto::Money::fromCents(1000 + i));
-            title.bindValue(QStringLiteral(":sacado"), sacado);
-            title.bindValue(QStringLiteral(":doc"), QStringLiteral("%1").arg(sacado, 11, 10, QLatin1Char('0')));
-            title.bindValue(QStringLiteral(":nf"), QString::number(i));
-            title.exec();
-        }
-        if (const Resultado<> committed = transacao.commit(); !committed)
-            qFatal("%s", qPrintable(committed.mensagem()));
-    }
-
-    QTemporaryDir folder_;
-    TDTM dm_;
-};
+constexpr int kTitles = cobrantex::bench::CadastroGrande::kTitulos;
+using Register = cobrantex::bench::CadastroGrande;
 
 // The screen's grid, shown in a window of a clerk's size. The caller owns
 // it: no widget may outlive the application object.
@@ -167,12 +121,5 @@ BENCHMARK(BM_OpenTitleScreen)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_register.reset();
-    return 0;
+    return cobrantex::bench::ExecutarComQt(argc, argv, [] { g_register.reset(); });
 }

@@ -6,17 +6,29 @@
 #include "registers/TFCadBancos.h"
 #include "registers/TFCadSacado.h"
 #include "registers/TFCadTitulo.h"
+#include "reports/ImpressaoDuplicatas.h"
+#include "reports/TFRelStatusSacado.h"
+#include "reports/TFRelTitulos.h"
 #include "shell/TFConfiguracao.h"
 
 ScreenCatalog ScreenCatalog::standard() {
     ScreenCatalog c;
     c.cadSacado = [](QWidget* parent) { return new TFCadSacado(TDTM::instance(), parent); };
     c.cadBancos = [](QWidget* parent) { return new TFCadBancos(TDTM::instance(), parent); };
-    c.cadTitulo = [](QWidget* parent) { return new TFCadTitulo(TDTM::instance(), parent); };
+    c.cadTitulo = [](QWidget* parent) {
+        auto* screen = new TFCadTitulo(TDTM::instance(), parent);
+        screen->setDuplicataPrinter(
+            [](QWidget* owner, qint64 codTitulo) { ImprimirDuplicatas(owner, TDTM::instance(), codTitulo); });
+        return screen;
+    };
     c.configuracao = [](QWidget* parent) { return new TFConfiguracao(parent); };
     c.concDuplicatas = [](QWidget* parent) {
         return new TfrmConcDuplicatas(TDTM::instance(), boleto::Clock::system(), parent);
     };
     c.consulta = [](QWidget* parent) { return new TFConsulta(TDTM::instance(), boleto::Clock::system(), parent); };
+    c.relTitulos = [](QWidget* parent) { return new TFRelTitulos(TDTM::instance(), boleto::Clock::system(), parent); };
+    c.relStatusSacado = [](QWidget* parent) {
+        return new TFRelStatusSacado(TDTM::instance(), boleto::Clock::system(), parent);
+    };
     return c;
 }

@@ -31,6 +31,11 @@ struct OpcoesVisualizacao {
     QString arquivoPdf;
     // How "Imprimir" prints.
     OpcoesImpressao impressao;
+    // The zoom the preview opens with, in percent of the paper's real size
+    // on the screen; 0: the page's width fills the window.
+    int zoomPercentual = 0;
+    // The page shown first (0-based).
+    int paginaInicial = 0;
 };
 
 class SaidaInterativa {

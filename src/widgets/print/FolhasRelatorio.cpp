@@ -121,10 +121,14 @@ void FolhasRelatorio::IrParaPagina(int pagina) {
     if (tamanhos_.empty()) return;
     pagina = std::clamp(pagina, 0, static_cast<int>(tamanhos_.size()) - 1);
     verticalScrollBar()->setValue(static_cast<int>(Topo(pagina)) - kMargem);
-    if (PaginaAtual() != ultimaInformada_) {
-        ultimaInformada_ = PaginaAtual();
-        emit PaginaMudou(ultimaInformada_);
-    }
+    InformarPagina();
+}
+
+void FolhasRelatorio::InformarPagina() {
+    const int atual = PaginaAtual();
+    if (atual == ultimaInformada_) return;
+    ultimaInformada_ = atual;
+    emit PaginaMudou(atual);
 }
 
 QImage FolhasRelatorio::Imagem(int pagina) {
@@ -169,16 +173,17 @@ void FolhasRelatorio::resizeEvent(QResizeEvent* evento) {
     QAbstractScrollArea::resizeEvent(evento);
     const int pagina = PaginaAtual();
     Recalcular();
-    if (modo_ != Modo::Fixo) IrParaPagina(pagina);
+    // At a fixed zoom the scroll stays where the clerk left it, but a taller
+    // window may show another page as the current one.
+    if (modo_ != Modo::Fixo)
+        IrParaPagina(pagina);
+    else
+        InformarPagina();
 }
 
 void FolhasRelatorio::scrollContentsBy(int, int) {
     viewport()->update();
-    const int atual = PaginaAtual();
-    if (atual != ultimaInformada_) {
-        ultimaInformada_ = atual;
-        emit PaginaMudou(atual);
-    }
+    InformarPagina();
 }
 
 }  // namespace cobrantex::relatorios

@@ -41,6 +41,8 @@ private:
     void Recalcular();
     QImage Imagem(int pagina);
     int PaginaEm(int y) const;
+    // Emits PaginaMudou when the current page is not the one last told.
+    void InformarPagina();
 
     const DocumentoRelatorio& documento_;
     double Topo(int pagina) const;  // pixels from the top of the content

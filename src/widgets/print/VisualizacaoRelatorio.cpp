@@ -4,13 +4,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "print/base/DocumentoRelatorio.h"
 #include "FolhasRelatorio.h"
+#include "print/base/DocumentoRelatorio.h"
 
 namespace cobrantex::relatorios {
 
@@ -81,7 +82,13 @@ VisualizacaoRelatorio::VisualizacaoRelatorio(const DocumentoRelatorio& documento
     connect(pagina_, &QSpinBox::editingFinished, this, [this] { IrParaPagina(pagina_->value() - 1); });
     connect(folhas_, &FolhasRelatorio::PaginaMudou, this, [this](int) { AtualizarIndicador(); });
 
-    resize(1000, 800);
+    // Maximised once shown; until then (and where nothing maximises it) it
+    // stays inside the screen, so the status line under the pages is seen.
+    QSize tamanho(1000, 800);
+    if (const QScreen* tela = screen()) tamanho = tamanho.boundedTo(tela->availableGeometry().size());
+    resize(tamanho);
+    if (opcoes_.zoomPercentual > 0) folhas_->DefinirZoom(opcoes_.zoomPercentual / 100.0 * logicalDpiX() / 25.4);
+    if (opcoes_.paginaInicial > 0) IrParaPagina(opcoes_.paginaInicial);
 }
 
 VisualizacaoRelatorio::~VisualizacaoRelatorio() = default;
