@@ -13,6 +13,7 @@
 #include "collection/TitulosRemessaModel.h"
 
 class AbaRetorno;
+class BoletosPorEmail;
 class NullableDateEdit;
 class ParametrosCobranca;
 class QComboBox;
@@ -66,6 +67,7 @@ public slots:
     void editarObservacoes();  // "Observações"
     void retirarDaRemessa();   // popup "Retirar os Títulos da Remessa e voltar para Carteira"
     void abrirParametros();    // "Parametros"
+    void boletosPorEmail();    // "Boletos por Email"
 
 protected:
     void reject() override;
@@ -138,6 +140,7 @@ private:
     QLabel* lblArquivo_ = nullptr;
     QPushButton* btnAbrirPasta_ = nullptr;
     QMenu* popup_ = nullptr;
+    BoletosPorEmail* email_ = nullptr;
 
     // Payer panel.
     QLineEdit* sacadoCodigo_ = nullptr;
@@ -154,7 +157,7 @@ private:
     bool remessaGerada_ = false;
     bool executando_ = false;
     QString ultimoArquivo_;
-    // Boleto printing and e-mail are not built yet: their buttons stay
-    // disabled whatever the list allows.
+    // Boleto printing is not built yet: its button stays disabled whatever
+    // the list allows.
     static constexpr bool kImpressaoDisponivel = false;
 };
