@@ -6,6 +6,7 @@
 #include <QProcess>
 
 #include "CenarioCobranca.h"
+#include "ProgramaSemJanela.h"
 #include "ServidorSmtpTeste.h"
 #include "collection/GeracaoRemessa.h"
 #include "data/IniFile.h"
@@ -13,22 +14,8 @@
 
 namespace {
 
-struct Execucao {
-    int status = -1;
-    QString saida;
-    QString erro;
-};
-
 Execucao cobrantex(const QStringList& argumentos) {
-    QProcess p;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    for (const char* variavel : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        ambiente.remove(QLatin1String(variavel));
-    p.setProcessEnvironment(ambiente);
-    p.start(QStringLiteral(COBRANTEX_BIN), argumentos);
-    if (!p.waitForFinished(120000)) return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return ExecutarSemJanela(QStringLiteral(COBRANTEX_BIN), argumentos, 120000);
 }
 
 TEST(ComandoEmailSemBancoTest, OpcoesErradas) {
@@ -60,12 +47,7 @@ protected:
         c_->exec(QStringLiteral("UPDATE sacado SET email = '' WHERE cod_sacado = %1").arg(c_->ana));
         c_->exec(QStringLiteral("UPDATE sacado SET email = 'financeiro@boavista.com.br' WHERE cod_sacado = %1")
                      .arg(c_->boaVista));
-        GeracaoRemessa::Pedido p;
-        p.conta = c_->itau;
-        p.titulos = c_->listar();
-        p.configuracao = c_->configuracao(c_->itau);
-        const auto gerada = GeracaoRemessa(*c_->dm, c_->relogio).gerar(p);
-        ASSERT_TRUE(gerada) << gerada.mensagem().toStdString();
+        ASSERT_EQ(c_->gerarRemessa(c_->itau), 1);
     }
     void configurarServidor(int porta) const {
         const IniFile ini(QDir(c_->db->dataFolder()).filePath(QStringLiteral("Boleto.Ini")));

@@ -37,13 +37,8 @@ protected:
                      .arg(c_->ana));
         c_->exec(QStringLiteral("UPDATE sacado SET email = 'financeiro@boavista.com.br' WHERE cod_sacado = %1")
                      .arg(c_->boaVista));
-        GeracaoRemessa::Pedido p;
-        p.conta = c_->itau;
-        p.titulos = c_->listar();
-        p.configuracao = c_->configuracao(c_->itau);
-        const auto gerada = GeracaoRemessa(*c_->dm, c_->relogio).gerar(p);
-        ASSERT_TRUE(gerada) << gerada.mensagem().toStdString();
-        numeroRemessa_ = gerada->numero;
+        numeroRemessa_ = c_->gerarRemessa(c_->itau);
+        ASSERT_GT(numeroRemessa_, 0);
     }
 
     EnvioBoletosEmail::Pedido pedido(const ServidorSmtpTeste& servidor) const {

@@ -81,11 +81,7 @@ void TelaBoletosPorEmailTest::enviaOsBoletosDaRemessaPelaTela() {
     c_->exec(QStringLiteral("UPDATE sacado SET email = '' WHERE cod_sacado = %1").arg(c_->ana));
     c_->exec(QStringLiteral("UPDATE sacado SET email = 'financeiro@boavista.com.br' WHERE cod_sacado = %1")
                  .arg(c_->boaVista));
-    GeracaoRemessa::Pedido p;
-    p.conta = c_->itau;
-    p.titulos = c_->listar();
-    p.configuracao = c_->configuracao(c_->itau);
-    QVERIFY(GeracaoRemessa(*c_->dm, c_->relogio).gerar(p));
+    QCOMPARE(c_->gerarRemessa(c_->itau), 1);
     ServidorSmtpTeste servidor;
     QVERIFY2(servidor.iniciado(), qPrintable(servidor.erro()));
     const QString i = QStringLiteral("Internet");
