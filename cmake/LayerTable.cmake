@@ -8,7 +8,7 @@
 #   tools     src/cli                   the engine's command-line tool
 #   data      src/data                  Qt Core and Qt SQL, no widgets
 #   widgets   src/widgets               shared widgets
-#   services  src/cep                   work without a screen of its own that
+#   services  src/cep, src/email        work without a screen of its own that
 #                                       several features use
 #   features  src/registers, src/export, src/collection, src/reports
 #                                       the screens; no feature uses another
@@ -22,6 +22,7 @@ set(COBRANTEX_LAYER_OF_FOLDER_cli tools)
 set(COBRANTEX_LAYER_OF_FOLDER_data data)
 set(COBRANTEX_LAYER_OF_FOLDER_widgets widgets)
 set(COBRANTEX_LAYER_OF_FOLDER_cep services)
+set(COBRANTEX_LAYER_OF_FOLDER_email services)
 set(COBRANTEX_LAYER_OF_FOLDER_registers features)
 set(COBRANTEX_LAYER_OF_FOLDER_export features)
 set(COBRANTEX_LAYER_OF_FOLDER_collection features)
@@ -35,6 +36,7 @@ set(COBRANTEX_LAYER_OF_Qt6::Gui render)
 set(COBRANTEX_LAYER_OF_Qt6::Widgets widgets)
 set(COBRANTEX_LAYER_OF_Qt6::PrintSupport widgets)
 set(COBRANTEX_LAYER_OF_Qt6::Network services)
+set(COBRANTEX_LAYER_OF_CURL::libcurl services)
 
 # cobrantex_layer_level(<out-var> <layer>): the layer's position, 0 for the engine.
 function(cobrantex_layer_level out layer)

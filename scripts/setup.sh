@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   postgresql poppler-utils xvfb xauth
   zlib1g-dev fonts-liberation2 zbar-tools
+  libcurl4-openssl-dev python3-aiosmtpd openssl
   clang libclang-rt-14-dev
 )
 

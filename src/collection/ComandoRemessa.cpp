@@ -6,6 +6,7 @@
 #include "collection/BoletoIni.h"
 #include "collection/ContasCobranca.h"
 #include "collection/GeracaoRemessa.h"
+#include "collection/OpcoesComando.h"
 #include "data/TDTM.h"
 
 namespace ComandoRemessa {
@@ -38,17 +39,9 @@ QString uso() {
 Resultado<Opcoes> lerOpcoes(const QStringList& argumentos) {
     Opcoes o;
     bool temConta = false;
-    for (int i = 0; i < argumentos.size(); ++i) {
-        QString opcao = argumentos[i];
-        QString valor;
-        if (const int igual = opcao.indexOf(QLatin1Char('=')); opcao.startsWith(QLatin1String("--")) && igual > 0) {
-            valor = opcao.mid(igual + 1);
-            opcao = opcao.left(igual);
-        } else if (i + 1 < argumentos.size()) {
-            valor = argumentos[++i];
-        } else {
-            return Falha{QStringLiteral("%1: falta o valor.").arg(opcao)};
-        }
+    const Resultado<QVector<OpcaoComando>> lidas = LerOpcoesComando(argumentos);
+    if (!lidas) return lidas.falha();
+    for (const auto& [opcao, valor] : *lidas) {
         if (opcao == QLatin1String("--conta")) {
             bool ok = false;
             o.conta = valor.toInt(&ok);

@@ -159,6 +159,10 @@ Falha falhaDosProblemas(const QVector<GeracaoRemessa::Problema>& problemas) {
 
 }  // namespace
 
+Parametros LerEmpresaCobranca(const TDTM& dm) {
+    return leEmpresa(dm);
+}
+
 QString GeracaoRemessa::nomeArquivo(const ContaCobranca& conta, const QDate& dia, int numero) {
     return BancosCobranca::doBanco(conta.cod_banco).prefixoArquivo + dia.toString(QStringLiteral("ddMM")) +
            QString::number(numero) + QStringLiteral(".REM");

@@ -13,6 +13,11 @@
 #include "data/Resultado.h"
 
 class TDTM;
+struct Parametros;
+
+// The company as a boleto shows it (parametros); a database error is thrown
+// as a Falha.
+Parametros LerEmpresaCobranca(const TDTM& dm);
 
 // "Gerar Remessa": one remittance file for the marked titles of one account.
 //

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "collection/BancosCobranca.h"
+#include "collection/PaginaEmail.h"
 #include "data/CodeLists.h"
 #include "data/Schema.h"
 #include "widgets/ChoiceCombo.h"
@@ -269,9 +270,12 @@ QWidget* ParametrosCobranca::montaInternet() {
     form->addRow(autenticacao_);
     form->addRow(ssl_);
     form->addRow(enviaEmail_);
-    // Editable when boletos are sent by e-mail from this screen.
-    internetPagina_->setEnabled(false);
-    internetPagina_->setToolTip(QStringLiteral("O envio de boletos por e-mail chega numa próxima versão."));
+    // The protection is chosen in the e-mail part; "SSL" follows it.
+    ssl_->hide();
+    paginaEmail_ = new PaginaEmail;
+    paginaEmail_->acompanharSsl(ssl_);
+    paginaEmail_->setInternetNaTela([this] { return internet(); });
+    form->addRow(paginaEmail_);
     return internetPagina_;
 }
 
@@ -336,6 +340,7 @@ void ParametrosCobranca::mostrarInternet(const ConfiguracaoInternet& i) {
     autenticacao_->setChecked(i.autenticacao);
     ssl_->setChecked(i.ssl);
     enviaEmail_->setChecked(i.enviaEmail);
+    paginaEmail_->carregar(i);
 }
 
 Resultado<ContaCobranca> ParametrosCobranca::contaEditada(const ContaCobranca& base) {

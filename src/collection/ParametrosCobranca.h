@@ -7,6 +7,7 @@
 #include "data/Resultado.h"
 
 class MoneyEdit;
+class PaginaEmail;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -38,6 +39,8 @@ public:
     Resultado<ContaCobranca> contaEditada(const ContaCobranca& base);
     Resultado<ConfiguracaoConta> configuracao();
     ConfiguracaoInternet internet() const;
+    // The e-mail part of the "Internet" sub-tab (subject, body, protection).
+    PaginaEmail* paginaEmail() const { return paginaEmail_; }
     bool gerarPdf() const;
 
     QLineEdit* campoSequencial() const { return sequencial_; }
@@ -89,6 +92,7 @@ private:
     QCheckBox* gerarPdf_;
 
     QWidget* internetPagina_;
+    PaginaEmail* paginaEmail_ = nullptr;
     QLineEdit* host_;
     QLineEdit* user_;
     QLineEdit* senha_;

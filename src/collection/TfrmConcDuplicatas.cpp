@@ -25,9 +25,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "collection/AbaEnvioEmails.h"
 #include "collection/AbaRetorno.h"
+#include "collection/BoletosPorEmail.h"
 #include "collection/ContasCobranca.h"
 #include "collection/ImpressaoBoletos.h"
+#include "collection/PaginaEmail.h"
 #include "collection/ParametrosCobranca.h"
 #include "collection/ProblemasRemessaDialog.h"
 #include "collection/RetiradaTitulos.h"
@@ -106,6 +109,13 @@ TfrmConcDuplicatas::TfrmConcDuplicatas(TDTM& dm, const boleto::Clock& relogio, Q
     paginas_->addTab(tbRetorno_, QStringLiteral("Retorno"));
     paginas_->addTab(tbParametros_, QStringLiteral("Parametros"));
     paginas_->setTabVisible(paginas_->indexOf(tbParametros_), false);
+    tbParametros_->paginaEmail()->setPastaDados(dm_.dataFolder());
+    email_ = new BoletosPorEmail(
+        dm_, relogio_, paginas_, [this](QMessageBox::Icon i, const QString& t) { avisa(i, t); }, this);
+    connect(email_, &BoletosPorEmail::executandoMudou, this, [this](bool executando) {
+        executando_ = executando;
+        atualizaBotoes();
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(montaTopo());
@@ -227,9 +237,10 @@ QWidget* TfrmConcDuplicatas::montaRemessa() {
     btnObservacoes_ = botao("EdtObservacoes", QStringLiteral("Observações"));
     btnRemessa_ = botao("btnRemessa", QStringLiteral("Gerar Remessa"), QStringLiteral("Gerar Remessa dos Boletos"));
     btnImpBoleto_ = botao("BtnImpBoleto", QStringLiteral("Imprimir Boletos"), QStringLiteral("Imprimir Boletos"));
-    btnGeraEmail_ = botao("btnGeraEmail", QStringLiteral("Boletos por Email"),
-                          QStringLiteral("O envio de boletos por e-mail chega numa próxima versão."));
-    btnGeraEmail_->hide();
+    btnGeraEmail_ =
+        botao("btnGeraEmail", QStringLiteral("Boletos por Email"), QStringLiteral("Gerar Boletos e Enviar por e-mail"));
+    btnGeraEmail_->setProperty("tag", 1);
+    connect(btnGeraEmail_, &QPushButton::clicked, this, &TfrmConcDuplicatas::boletosPorEmail);
     connect(btnObservacoes_, &QPushButton::clicked, this, &TfrmConcDuplicatas::editarObservacoes);
     connect(btnRemessa_, &QPushButton::clicked, this, &TfrmConcDuplicatas::gerarRemessa);
     connect(btnImpBoleto_, &QPushButton::clicked, this, &TfrmConcDuplicatas::imprimirBoletos);
@@ -414,8 +425,7 @@ void TfrmConcDuplicatas::atualizaBotoes() {
     btnRemessa_->setEnabled(!executando_ && lista && mesmoModo && nova && !remessaGerada_);
     const bool imprimir = !executando_ && lista && mesmoModo && (!nova || remessaGerada_);
     btnImpBoleto_->setEnabled(imprimir);
-    // E-mail is not built: its button stays hidden and disabled.
-    btnGeraEmail_->setEnabled(false);
+    btnGeraEmail_->setEnabled(imprimir);
     btnObservacoes_->setEnabled(!executando_ && lista);
     pnBotoes_->setEnabled(!executando_ && !paginas_->isTabVisible(paginas_->indexOf(tbParametros_)));
     edtBanco_->setEnabled(pnBotoes_->isEnabled());
@@ -762,6 +772,11 @@ void TfrmConcDuplicatas::salvarParametros() {
                                          .arg(QDir::toNativeSeparators(ini_.caminho()), gravado.mensagem()));
         return;
     }
+    if (const Resultado<> gravado = tbParametros_->paginaEmail()->gravar(); !gravado) {
+        avisa(QMessageBox::Critical, QStringLiteral("As mensagens de e-mail não foram gravadas em %1: %2")
+                                         .arg(QDir::toNativeSeparators(ini_.caminho()), gravado.mensagem()));
+        return;
+    }
     if (const Resultado<ContaCobranca> relida = contas.ler(editada->codigo); relida) contaEmEdicao_ = *relida;
     internet_ = ini_.lerInternet();
     tbParametros_->mostrarInternet(internet_);
@@ -786,6 +801,15 @@ void TfrmConcDuplicatas::voltarParametros() {
     internet_ = ini_.lerInternet();
     tbParametros_->mostrarInternet(internet_);
     atualizaBotoes();
+}
+
+void TfrmConcDuplicatas::boletosPorEmail() {
+    const std::optional<ContaCobranca> conta = contaEscolhida();
+    if (!conta) {
+        avisa(QMessageBox::Information, kSemConta);
+        return;
+    }
+    email_->enviar(*conta, model_->marcados(), configuracao_);
 }
 
 void TfrmConcDuplicatas::reject() {

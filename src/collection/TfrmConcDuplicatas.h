@@ -17,6 +17,7 @@ class AbaRetorno;
 namespace cobrantex::relatorios {
 class SaidaInterativa;
 }
+class BoletosPorEmail;
 class NullableDateEdit;
 class ParametrosCobranca;
 class QComboBox;
@@ -74,6 +75,7 @@ public slots:
     void retirarDaRemessa();   // popup "Retirar os Títulos da Remessa e voltar para Carteira"
     void abrirParametros();    // "Parametros"
     void imprimirBoletos();    // "Imprimir Boletos"
+    void boletosPorEmail();    // "Boletos por Email"
 
 protected:
     void reject() override;
@@ -146,6 +148,7 @@ private:
     QLabel* lblArquivo_ = nullptr;
     QPushButton* btnAbrirPasta_ = nullptr;
     QMenu* popup_ = nullptr;
+    BoletosPorEmail* email_ = nullptr;
 
     // Payer panel.
     QLineEdit* sacadoCodigo_ = nullptr;

@@ -1,12 +1,15 @@
 #include "shell/SemJanela.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
+#include <memory>
 
 #include "boleto/Date.h"
+#include "collection/ComandoEmail.h"
 #include "collection/ComandoRemessa.h"
 #include "data/DataFolder.h"
 #include "data/TDTM.h"
@@ -19,6 +22,7 @@ QString ajuda() {
                "\n"
                "uso: cobrantex [--data PASTA]             abre o programa\n"
                "     cobrantex remessa OPÇÕES [--data PASTA]   gera uma remessa sem abrir janelas\n"
+               "     cobrantex email OPÇÕES [--data PASTA]     envia os boletos de uma remessa por e-mail\n"
                "     cobrantex --help | --version\n"
                "\n"
                "  --data PASTA   a pasta de dados (banco, Cobrantex.ini, Boleto.Ini, remessas); sem ela, a\n"
@@ -26,7 +30,7 @@ QString ajuda() {
                "                 de dados do usuário.\n"
                "\n")
                .arg(QStringLiteral(COBRANTEX_VERSAO)) +
-           ComandoRemessa::uso();
+           ComandoRemessa::uso() + QLatin1Char('\n') + ComandoEmail::uso();
 }
 
 // The subcommand's position: the first argument that is not "--data" and
@@ -44,28 +48,51 @@ int posicaoDoComando(const QStringList& argumentos) {
     return -1;
 }
 
-int remessa(const QStringList& argumentos, int posicao, QTextStream& saida, QTextStream& erro) {
+// The options after the subcommand, with a "--data" given before it.
+QStringList opcoesDoComando(const QStringList& argumentos, int posicao) {
     QStringList opcoes = argumentos.mid(posicao + 1);
-    // "--data" may also come before the subcommand.
     for (int i = 1; i < posicao; ++i) opcoes << argumentos[i];
-    const Resultado<ComandoRemessa::Opcoes> lidas = ComandoRemessa::lerOpcoes(opcoes);
+    return opcoes;
+}
+
+// The data module of the data folder, or the message on `erro`.
+std::unique_ptr<TDTM> abrirDados(const QStringList& argumentos, QTextStream& erro) {
+    const Resultado<DataFolder::Resolution> pasta = DataFolder::resolve(DataFolder::systemInputs(argumentos));
+    if (!pasta) {
+        erro << pasta.mensagem() << Qt::endl;
+        return nullptr;
+    }
+    DataFolder::setCurrent(pasta->path);
+    auto dm = std::make_unique<TDTM>(pasta->path);
+    if (const Resultado<> aberto = dm->open(); !aberto) {
+        erro << aberto.mensagem() << Qt::endl;
+        return nullptr;
+    }
+    return dm;
+}
+
+int remessa(const QStringList& argumentos, int posicao, QTextStream& saida, QTextStream& erro) {
+    const Resultado<ComandoRemessa::Opcoes> lidas = ComandoRemessa::lerOpcoes(opcoesDoComando(argumentos, posicao));
     if (!lidas) {
         erro << lidas.mensagem() << "\n\n" << ComandoRemessa::uso();
         erro.flush();
         return ComandoRemessa::UsoIncorreto;
     }
-    const Resultado<DataFolder::Resolution> pasta = DataFolder::resolve(DataFolder::systemInputs(argumentos));
-    if (!pasta) {
-        erro << pasta.mensagem() << Qt::endl;
-        return ComandoRemessa::Falhou;
+    const std::unique_ptr<TDTM> dm = abrirDados(argumentos, erro);
+    if (!dm) return ComandoRemessa::Falhou;
+    return ComandoRemessa::executar(*dm, *lidas, boleto::Clock::system(), saida, erro);
+}
+
+int enviarEmails(const QStringList& argumentos, int posicao, QTextStream& saida, QTextStream& erro) {
+    const Resultado<ComandoEmail::Opcoes> lidas = ComandoEmail::lerOpcoes(opcoesDoComando(argumentos, posicao));
+    if (!lidas) {
+        erro << lidas.mensagem() << "\n\n" << ComandoEmail::uso();
+        erro.flush();
+        return ComandoEmail::UsoIncorreto;
     }
-    DataFolder::setCurrent(pasta->path);
-    TDTM dm(pasta->path);
-    if (const Resultado<> aberto = dm.open(); !aberto) {
-        erro << aberto.mensagem() << Qt::endl;
-        return ComandoRemessa::Falhou;
-    }
-    return ComandoRemessa::executar(dm, *lidas, boleto::Clock::system(), saida, erro);
+    const std::unique_ptr<TDTM> dm = abrirDados(argumentos, erro);
+    if (!dm) return ComandoEmail::Falhou;
+    return ComandoEmail::executar(*dm, *lidas, boleto::Clock::system(), saida, erro);
 }
 
 }  // namespace
@@ -78,9 +105,13 @@ std::optional<int> ExecutarSemJanela(int argc, char** argv) {
     const QString comando = argumentos[posicao];
     const bool ajudaPedida = comando == QLatin1String("--help") || comando == QLatin1String("-h");
     const bool versao = comando == QLatin1String("--version");
-    if (!ajudaPedida && !versao && comando != QLatin1String(ComandoRemessa::kNome)) return std::nullopt;
+    const bool email = comando == QLatin1String(ComandoEmail::kNome);
+    if (!ajudaPedida && !versao && !email && comando != QLatin1String(ComandoRemessa::kNome)) return std::nullopt;
 
-    QCoreApplication app(argc, argv);
+    // The e-mail draws the boletos' PDFs: QtGui, without a display.
+    if (email) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app =
+        email ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Cobrantex"));
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QTextStream saida(stdout);
@@ -93,5 +124,6 @@ std::optional<int> ExecutarSemJanela(int argc, char** argv) {
         saida << "cobrantex " << COBRANTEX_VERSAO << Qt::endl;
         return 0;
     }
+    if (email) return enviarEmails(argumentos, posicao, saida, erro);
     return remessa(argumentos, posicao, saida, erro);
 }

@@ -102,6 +102,15 @@ int CenarioCobranca::titulo(const QString& numTitulo, int sacado, const QDate& v
     return int(dm->lastInsertKey(q));
 }
 
+int CenarioCobranca::gerarRemessa(int conta) {
+    GeracaoRemessa::Pedido p;
+    p.conta = conta;
+    p.titulos = listar();
+    p.configuracao = configuracao(conta);
+    const Resultado<GeracaoRemessa::RemessaGerada> gerada = GeracaoRemessa(*dm, relogio).gerar(p);
+    return gerada ? gerada->numero : 0;
+}
+
 void CenarioCobranca::exec(const QString& sql) const {
     QSqlQuery q = dm->prepare(sql);
     executa(q);

@@ -45,6 +45,9 @@ public:
                const QString& tipo = QStringLiteral("DP"), const QString& status = QStringLiteral("A"),
                const QString& obs = {});
     void exec(const QString& sql) const;
+    // "Gerar Remessa" of every title listed for January 2027 on the account;
+    // the remittance's number, 0 when it failed.
+    int gerarRemessa(int conta);
 
     struct Titulo {
         QString status;

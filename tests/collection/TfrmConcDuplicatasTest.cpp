@@ -162,7 +162,7 @@ void TfrmConcDuplicatasTest::abreComAContaGuardada() {
     QCOMPARE(controle<NullableDateEdit>("DateEdit2")->nullableDate(), c_->hoje);
     QVERIFY(!controle<QPushButton>("btnRemessa")->isEnabled());
     QVERIFY(!controle<QPushButton>("BtnImpBoleto")->isEnabled());
-    QVERIFY(controle<QPushButton>("btnGeraEmail")->isHidden());
+    QVERIFY(!controle<QPushButton>("btnGeraEmail")->isEnabled());
     QVERIFY(!controle<QPushButton>("btnImportaRetorno")->isEnabled());
     QVERIFY(!controle<QPushButton>("btnImportaRetorno")->toolTip().isEmpty());
     // "Nova Remessa" leaves the remittance number and Seu Número closed.
@@ -428,7 +428,7 @@ void TfrmConcDuplicatasTest::parametrosGravaContaEBoletoIni() {
     QCOMPARE(controle<QComboBox>("edtInstrucao")->count(), 69);
     QCOMPARE(controle<QComboBox>("cbLayout")->currentText(), QStringLiteral("Cnab-400"));
     QCOMPARE(controle<QComboBox>("cbxLayOut")->count(), 8);
-    QVERIFY(!controle<QWidget>("TbInternet")->isEnabled());
+    QVERIFY(controle<QWidget>("TbInternet")->isEnabled());
 
     controle<MoneyEdit>("edtTarifa")->setText(QStringLiteral("3,75"));
     controle<QComboBox>("edtInstrucao")->setCurrentIndex(5);
