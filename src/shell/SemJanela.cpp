@@ -5,9 +5,11 @@
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
+#include <functional>
 
 #include "boleto/Date.h"
 #include "collection/ComandoRemessa.h"
+#include "collection/ComandoRetorno.h"
 #include "data/DataFolder.h"
 #include "data/TDTM.h"
 
@@ -19,6 +21,8 @@ QString ajuda() {
                "\n"
                "uso: cobrantex [--data PASTA]             abre o programa\n"
                "     cobrantex remessa OPÇÕES [--data PASTA]   gera uma remessa sem abrir janelas\n"
+               "     cobrantex retorno OPÇÕES [--data PASTA]   importa um retorno e baixa os títulos\n"
+               "     cobrantex receber-exemplo ARQUIVO         cria um banco de contas a receber de exemplo\n"
                "     cobrantex --help | --version\n"
                "\n"
                "  --data PASTA   a pasta de dados (banco, Cobrantex.ini, Boleto.Ini, remessas); sem ela, a\n"
@@ -26,7 +30,7 @@ QString ajuda() {
                "                 de dados do usuário.\n"
                "\n")
                .arg(QStringLiteral(COBRANTEX_VERSAO)) +
-           ComandoRemessa::uso();
+           ComandoRemessa::uso() + ComandoRetorno::uso();
 }
 
 // The subcommand's position: the first argument that is not "--data" and
@@ -44,16 +48,15 @@ int posicaoDoComando(const QStringList& argumentos) {
     return -1;
 }
 
-int remessa(const QStringList& argumentos, int posicao, QTextStream& saida, QTextStream& erro) {
+// The subcommand's options; "--data" may also come before the subcommand.
+QStringList opcoesDoComando(const QStringList& argumentos, int posicao) {
     QStringList opcoes = argumentos.mid(posicao + 1);
-    // "--data" may also come before the subcommand.
     for (int i = 1; i < posicao; ++i) opcoes << argumentos[i];
-    const Resultado<ComandoRemessa::Opcoes> lidas = ComandoRemessa::lerOpcoes(opcoes);
-    if (!lidas) {
-        erro << lidas.mensagem() << "\n\n" << ComandoRemessa::uso();
-        erro.flush();
-        return ComandoRemessa::UsoIncorreto;
-    }
+    return opcoes;
+}
+
+// Runs `comando` on the data folder's database.
+int comDados(const QStringList& argumentos, QTextStream& erro, const std::function<int(const TDTM&)>& comando) {
     const Resultado<DataFolder::Resolution> pasta = DataFolder::resolve(DataFolder::systemInputs(argumentos));
     if (!pasta) {
         erro << pasta.mensagem() << Qt::endl;
@@ -65,7 +68,30 @@ int remessa(const QStringList& argumentos, int posicao, QTextStream& saida, QTex
         erro << aberto.mensagem() << Qt::endl;
         return ComandoRemessa::Falhou;
     }
-    return ComandoRemessa::executar(dm, *lidas, boleto::Clock::system(), saida, erro);
+    return comando(dm);
+}
+
+int remessa(const QStringList& argumentos, int posicao, QTextStream& saida, QTextStream& erro) {
+    const Resultado<ComandoRemessa::Opcoes> lidas = ComandoRemessa::lerOpcoes(opcoesDoComando(argumentos, posicao));
+    if (!lidas) {
+        erro << lidas.mensagem() << "\n\n" << ComandoRemessa::uso();
+        erro.flush();
+        return ComandoRemessa::UsoIncorreto;
+    }
+    return comDados(argumentos, erro, [&](const TDTM& dm) {
+        return ComandoRemessa::executar(dm, *lidas, boleto::Clock::system(), saida, erro);
+    });
+}
+
+int retorno(const QStringList& argumentos, int posicao, QTextStream& saida, QTextStream& erro) {
+    const Resultado<ComandoRetorno::Opcoes> lidas = ComandoRetorno::lerOpcoes(opcoesDoComando(argumentos, posicao));
+    if (!lidas) {
+        erro << lidas.mensagem() << "\n\n" << ComandoRetorno::uso();
+        erro.flush();
+        return ComandoRetorno::UsoIncorreto;
+    }
+    return comDados(argumentos, erro,
+                    [&](const TDTM& dm) { return ComandoRetorno::executar(dm, *lidas, saida, erro); });
 }
 
 }  // namespace
@@ -78,7 +104,10 @@ std::optional<int> ExecutarSemJanela(int argc, char** argv) {
     const QString comando = argumentos[posicao];
     const bool ajudaPedida = comando == QLatin1String("--help") || comando == QLatin1String("-h");
     const bool versao = comando == QLatin1String("--version");
-    if (!ajudaPedida && !versao && comando != QLatin1String(ComandoRemessa::kNome)) return std::nullopt;
+    const bool conhecido = comando == QLatin1String(ComandoRemessa::kNome) ||
+                           comando == QLatin1String(ComandoRetorno::kNome) ||
+                           comando == QLatin1String(ComandoRetorno::kNomeExemplo);
+    if (!ajudaPedida && !versao && !conhecido) return std::nullopt;
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Cobrantex"));
@@ -93,5 +122,8 @@ std::optional<int> ExecutarSemJanela(int argc, char** argv) {
         saida << "cobrantex " << COBRANTEX_VERSAO << Qt::endl;
         return 0;
     }
+    if (comando == QLatin1String(ComandoRetorno::kNome)) return retorno(argumentos, posicao, saida, erro);
+    if (comando == QLatin1String(ComandoRetorno::kNomeExemplo))
+        return ComandoRetorno::criarExemplo(argumentos.mid(posicao + 1), saida, erro);
     return remessa(argumentos, posicao, saida, erro);
 }
