@@ -42,8 +42,15 @@ inline std::string retorno400(int quantidade) {
             .numero(395, 6, i + 2, "Sequencial");
         arquivo += d.bytes() + "\r\n";
     }
+    // The trailer's count and total: the engine checks them against the
+    // details.
+    long long total = 0;
+    for (int i = 0; i < quantidade; ++i) total += 1000 + i;
     Registro t(400);
-    t.fixo(1, "9201341").numero(395, 6, quantidade + 2, "Sequencial");
+    t.fixo(1, "9201341")
+        .numero(213, 8, quantidade, "Quantidade")
+        .numero(221, 14, total, "Total")
+        .numero(395, 6, quantidade + 2, "Sequencial");
     arquivo += t.bytes() + "\r\n";
     return arquivo;
 }
