@@ -6,29 +6,11 @@
 #include <QProcess>
 
 #include "CenarioCobranca.h"
+#include "ProcessoCobrantex.h"
 #include "data/IniFile.h"
 #include "support/TestApplication.h"
 
 namespace {
-
-struct Execucao {
-    int status = -1;
-    QString saida;
-    QString erro;
-};
-
-// The real program, on a machine without a display.
-Execucao cobrantex(const QStringList& argumentos) {
-    QProcess p;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    for (const char* variavel : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        ambiente.remove(QLatin1String(variavel));
-    p.setProcessEnvironment(ambiente);
-    p.start(QStringLiteral(COBRANTEX_BIN), argumentos);
-    if (!p.waitForFinished(60000)) return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 TEST(ComandoRemessaSemBancoTest, AjudaEVersaoSemDisplay) {
     const Execucao ajuda = cobrantex({QStringLiteral("--help")});

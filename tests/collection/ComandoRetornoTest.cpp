@@ -8,31 +8,12 @@
 
 #include "BaseReceberTeste.h"
 #include "CenarioCobranca.h"
+#include "ProcessoCobrantex.h"
 
 using boleto::Money;
 using Motor = BaseReceberTeste::Motor;
 
 namespace {
-
-struct Execucao {
-    int status = -1;
-    QString saida;
-    QString erro;
-    QJsonObject json() const { return QJsonDocument::fromJson(saida.toUtf8()).object(); }
-};
-
-// The real program, on a machine without a display.
-Execucao cobrantex(const QStringList& argumentos) {
-    QProcess p;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    for (const char* variavel : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        ambiente.remove(QLatin1String(variavel));
-    p.setProcessEnvironment(ambiente);
-    p.start(QStringLiteral(COBRANTEX_BIN), argumentos);
-    if (!p.waitForFinished(60000)) return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 QString retornoItau(const QString& nome) {
     const QString pasta = qEnvironmentVariable("COBRANTEX_FIXTURES");
