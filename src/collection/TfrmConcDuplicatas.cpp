@@ -101,7 +101,11 @@ TfrmConcDuplicatas::TfrmConcDuplicatas(TDTM& dm, const boleto::Clock& relogio, Q
     model_ = new TitulosRemessaModel(this);
     tbParametros_ = new ParametrosCobranca;
     tbParametros_->setObjectName(QStringLiteral("TbParametros"));
-    tbRetorno_ = new AbaRetorno;
+    tbRetorno_ = new AbaRetorno(dm_, [this]() -> std::optional<AbaRetorno::Escolha> {
+        const std::optional<ContaCobranca> conta = contaEscolhida();
+        if (!conta) return std::nullopt;
+        return AbaRetorno::Escolha{*conta, configuracao_};
+    });
     tbRetorno_->setObjectName(QStringLiteral("TbRetorno"));
     paginas_ = new QTabWidget;
     paginas_->setObjectName(QStringLiteral("PageControl1"));

@@ -339,7 +339,9 @@ private slots:
         auto cep = novoCliente(WebServiceCep::wsViaCep);
         Registro registro(*cep);
         cep->BuscarPorCEP(QStringLiteral("01001-000"));
-        QTRY_COMPARE(registro.lista.size(), 1);
+        // The server writes megabytes from this same thread: on a loaded
+        // machine that alone can take several seconds.
+        QTRY_COMPARE_WITH_TIMEOUT(registro.lista.size(), 1, 30000);
         QCOMPARE(registro.lista.first().falha, FalhaCep::RespostaInvalida);
         QVERIFY(!cep->buscando());
     }

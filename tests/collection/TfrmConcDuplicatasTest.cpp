@@ -163,8 +163,8 @@ void TfrmConcDuplicatasTest::abreComAContaGuardada() {
     QVERIFY(!controle<QPushButton>("btnRemessa")->isEnabled());
     QVERIFY(!controle<QPushButton>("BtnImpBoleto")->isEnabled());
     QVERIFY(!controle<QPushButton>("btnGeraEmail")->isEnabled());
-    QVERIFY(!controle<QPushButton>("btnImportaRetorno")->isEnabled());
-    QVERIFY(!controle<QPushButton>("btnImportaRetorno")->toolTip().isEmpty());
+    QVERIFY(controle<QPushButton>("btnImportaRetorno")->isEnabled());
+    QVERIFY(!controle<QPushButton>("btnBaixaAutomatica")->isEnabled());
     // "Nova Remessa" leaves the remittance number and Seu Número closed.
     QVERIFY(!controle<QLineEdit>("EdtRemessa")->isEnabled());
     QTest::mouseClick(controle<QRadioButton>("RadioButton3"), Qt::LeftButton);
