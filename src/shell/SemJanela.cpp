@@ -58,7 +58,56 @@ QStringList opcoesDoComando(const QStringList& argumentos, int posicao) {
     return opcoes;
 }
 
-ComandoRemessa::uso() + QLatin1Char('\n') + ComandoEmail::uso() + QLatin1Char('\n') + ComandoRetorno::uso();
+// The data module of the data folder, or the message on `erro`.
+std::unique_ptr<TDTM> abrirDados(const QStringList& argumentos, QTextStream& erro) {
+    const Resultado<DataFolder::Resolution> pasta = DataFolder::resolve(DataFolder::systemInputs(argumentos));
+    if (!pasta) {
+        erro << pasta.mensagem() << Qt::endl;
+        return nullptr;
+    }
+    DataFolder::setCurrent(pasta->path);
+    auto dm = std::make_unique<TDTM>(pasta->path);
+    if (const Resultado<> aberto = dm->open(); !aberto) {
+        erro << aberto.mensagem() << Qt::endl;
+        return nullptr;
+    }
+    return dm;
+}
+
+int remessa(const QStringList& argumentos, int posicao, QTextStream& saida, QTextStream& erro) {
+    const Resultado<ComandoRemessa::Opcoes> lidas = ComandoRemessa::lerOpcoes(opcoesDoComando(argumentos, posicao));
+    if (!lidas) {
+        erro << lidas.mensagem() << "\n\n" << ComandoRemessa::uso();
+        erro.flush();
+        return ComandoRemessa::UsoIncorreto;
+    }
+    const std::unique_ptr<TDTM> dm = abrirDados(argumentos, erro);
+    if (!dm) return ComandoRemessa::Falhou;
+    return ComandoRemessa::executar(*dm, *lidas, boleto::Clock::system(), saida, erro);
+}
+
+int enviarEmails(const QStringList& argumentos, int posicao, QTextStream& saida, QTextStream& erro) {
+    const Resultado<ComandoEmail::Opcoes> lidas = ComandoEmail::lerOpcoes(opcoesDoComando(argumentos, posicao));
+    if (!lidas) {
+        erro << lidas.mensagem() << "\n\n" << ComandoEmail::uso();
+        erro.flush();
+        return ComandoEmail::UsoIncorreto;
+    }
+    const std::unique_ptr<TDTM> dm = abrirDados(argumentos, erro);
+    if (!dm) return ComandoEmail::Falhou;
+    return ComandoEmail::executar(*dm, *lidas, boleto::Clock::system(), saida, erro);
+}
+
+int retorno(const QStringList& argumentos, int posicao, QTextStream& saida, QTextStream& erro) {
+    const Resultado<ComandoRetorno::Opcoes> lidas = ComandoRetorno::lerOpcoes(opcoesDoComando(argumentos, posicao));
+    if (!lidas) {
+        erro << lidas.mensagem() << "\n\n" << ComandoRetorno::uso();
+        erro.flush();
+        return ComandoRetorno::UsoIncorreto;
+    }
+    const std::unique_ptr<TDTM> dm = abrirDados(argumentos, erro);
+    if (!dm) return ComandoRetorno::Falhou;
+    return ComandoRetorno::executar(*dm, *lidas, saida, erro);
 }
 
 }  // namespace
