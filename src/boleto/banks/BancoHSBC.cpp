@@ -1,5 +1,6 @@
 // HSBC: identity, the two schemes (CSB and CNR), their check digits, the free
-// field, the printed boxes and field hooks.
+// field, the printed boxes, field hooks and the remittance code tables. The
+// records are in BancoHSBCRemessa.cpp.
 #include "boleto/banks/BancoHSBC.h"
 
 #include <array>
@@ -10,6 +11,7 @@
 #include "boleto/TBoleto.h"
 #include "boleto/TTitulo.h"
 #include "boleto/Texto.h"
+#include "boleto/banks/BancoHSBCTabelas.h"
 
 namespace boleto {
 
@@ -85,7 +87,7 @@ std::string ultimosDigitos(std::string_view numero, std::size_t tamanho) {
 }  // namespace
 
 TBancoHSBC::TBancoHSBC(TBanco& AOwner) : TBancoClass(AOwner) {
-    fpLeiautes = {.boleto = true};
+    fpLeiautes = {.boleto = true, .remessa400 = true};
     fpTamanhoMaximoNossoNum = 13;
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 5;
@@ -225,6 +227,13 @@ std::string TBancoHSBC::ObterCodigoEspecieDoc(const TTitulo& T) {
         throw EBoletoCampo("Espécie de documento \"" + std::string(especie) +
                            "\" não cabe nas duas posições do CNAB 400 do HSBC");
     return std::string(especie);
+}
+
+std::span<const MovimentoRemessa> TBancoHSBC::TabelaMovimentosRemessa() const {
+    return hsbc::movimentosRemessa();
+}
+std::span<const MovimentoLido> TBancoHSBC::TabelaMovimentosLidos() const {
+    return hsbc::movimentosLidos();
 }
 
 }  // namespace boleto

@@ -14,6 +14,7 @@ namespace boleto {
 // * CNR, collection without registration: a nosso número of 13 digits with
 //   three check characters, the due date in day-of-year form in the free
 //   field; not sent in remittances.
+// CNAB 240 remittances are not written.
 //
 // The scheme is a function of the title: nothing a title sets is kept in the
 // class, so a CSB title never changes how the next CNR title or a return is
@@ -44,6 +45,13 @@ public:
     // last 5 digits of a short nosso número, or a nosso número of 10 digits
     // as it is) followed by its modulo-11 digit, weights 2 to 7.
     std::string NumeroCSB(const TTitulo& T) const;
+
+    std::span<const MovimentoRemessa> TabelaMovimentosRemessa() const override;
+    std::span<const MovimentoLido> TabelaMovimentosLidos() const override;
+
+    void GerarRegistroHeader400(int NumeroRemessa, RemessaContexto& ARemessa) override;
+    void GerarRegistroTransacao400(const TTitulo& Titulo, RemessaContexto& aRemessa) override;
+    void GerarRegistroTrailler400(RemessaContexto& ARemessa) override;
 
 private:
     // The title's scheme; any other wallet raises "Carteira Inválida".
