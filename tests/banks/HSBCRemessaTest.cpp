@@ -3,12 +3,15 @@
 // (lengths, Windows-1252, CR LF), the fine field in each form the
 // instructions take, the emission flag for every choice of the collection
 // screen, and the refusals, each before anything is written: CNR titles,
-// wallets of no scheme, values that do not fit.
+// wallets of no scheme, values that do not fit, and CNAB 240.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "ConferenciasTeste.h"
 #include "HSBCRodada.h"
 #include "boleto/Texto.h"
+#include "boleto/VerificacaoRemessa.h"
 
 using namespace boleto;
 using namespace hsbc_teste;
@@ -271,6 +274,30 @@ TEST(HSBCRemessa400, CodigosDeMovimento) {
     }
     EXPECT_EQ(banco.TipoOcorrenciaToCodRemessa(toRemessaAlterarSeuNumero), "01") << "sem código: registro";
     EXPECT_EQ(banco.CodOcorrenciaToTipoRemessa(7), toRemessaRegistrar);
+}
+
+// ---------------------------------------------------------------- CNAB 240
+
+// The bank has no CNAB 240 remittance: refused before the header, with the
+// layout it does take, in memory, on disk and in the check run; never a file
+// of empty lines.
+TEST(HSBCRemessa240, RecusadaAntesDeEscreverQualquerCoisa) {
+    const std::string mensagem = "Layout CNAB240 não suportado pelo banco HSBC: o banco recebe remessa só em CNAB400";
+    Cenario c(c240);
+    preencherRodada(c);
+    EXPECT_EQ(recusa(c), mensagem);
+
+    const auto pasta = std::filesystem::temp_directory_path() /
+                       ("hsbc-240-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(pasta);
+    c.boleto.setDirArqRemessa((pasta / "remessas").string());
+    EXPECT_EQ(erroDe([&] { c.boleto.GerarRemessa(1); }), mensagem);
+    EXPECT_FALSE(std::filesystem::exists(pasta)) << "nem a pasta é criada";
+
+    const auto problemas = VerificacaoRemessa::VerificarLista(c.boleto, 1);
+    ASSERT_FALSE(problemas.empty());
+    EXPECT_EQ(problemas.front().mensagem, mensagem);
+    EXPECT_EQ(problemas.front().indice, -1) << "é da remessa, não de um título";
 }
 
 }  // namespace

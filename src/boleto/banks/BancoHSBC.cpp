@@ -87,7 +87,7 @@ std::string ultimosDigitos(std::string_view numero, std::size_t tamanho) {
 }  // namespace
 
 TBancoHSBC::TBancoHSBC(TBanco& AOwner) : TBancoClass(AOwner) {
-    fpLeiautes = {.boleto = true, .remessa400 = true};
+    fpLeiautes = {.boleto = true, .remessa240 = false, .remessa400 = true};
     fpTamanhoMaximoNossoNum = 13;
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 5;
