@@ -1,6 +1,7 @@
 // HSBC: identity, the two schemes (CSB and CNR), their check digits, the free
 // field, the printed boxes, field hooks and the remittance code tables. The
-// records are in BancoHSBCRemessa.cpp.
+// records are in BancoHSBCRemessa.cpp and the return readers in
+// BancoHSBCRetorno.cpp.
 #include "boleto/banks/BancoHSBC.h"
 
 #include <array>
@@ -87,7 +88,7 @@ std::string ultimosDigitos(std::string_view numero, std::size_t tamanho) {
 }  // namespace
 
 TBancoHSBC::TBancoHSBC(TBanco& AOwner) : TBancoClass(AOwner) {
-    fpLeiautes = {.boleto = true, .remessa240 = false, .remessa400 = true};
+    fpLeiautes = {.boleto = true, .remessa240 = false, .remessa400 = true, .retorno240 = true, .retorno400 = true};
     fpTamanhoMaximoNossoNum = 13;
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 5;

@@ -14,7 +14,7 @@ namespace boleto {
 // * CNR, collection without registration: a nosso número of 13 digits with
 //   three check characters, the due date in day-of-year form in the free
 //   field; not sent in remittances.
-// CNAB 240 remittances are not written.
+// Both return layouts are read; CNAB 240 remittances are not written.
 //
 // The scheme is a function of the title: nothing a title sets is kept in the
 // class, so a CSB title never changes how the next CNR title or a return is
@@ -52,6 +52,13 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, RemessaContexto& ARemessa) override;
     void GerarRegistroTransacao400(const TTitulo& Titulo, RemessaContexto& aRemessa) override;
     void GerarRegistroTrailler400(RemessaContexto& ARemessa) override;
+
+protected:
+    void LerCabecalho400(const ArquivoRetorno& ARetorno, RetornoResultado& Resultado) override;
+    void LerDetalhe400(const LinhaRetorno& linha, TTitulo& titulo) override;
+    void LerCabecalho240(const ArquivoRetorno& ARetorno, RetornoResultado& Resultado) override;
+    void LerSegmentoT(const LinhaRetorno& linha, TTitulo& titulo) override;
+    void LerSegmentoU(const LinhaRetorno& linha, TTitulo& titulo) override;
 
 private:
     // The title's scheme; any other wallet raises "Carteira Inválida".
