@@ -1,7 +1,7 @@
 // HSBC returns: hand-made CNAB 400 files of both schemes (CSB and CNR) and a
-// CNAB 240 file for what the real one lacks, the beneficiary checks, the
-// real file of the bank read through the engine, and damaged copies refused
-// with their line.
+// CNAB 240 file for the occurrences and reasons the real one lacks, the
+// beneficiary checks, the real file of the bank read through the engine,
+// damaged copies refused with their line, and the code tables.
 #include <gtest/gtest.h>
 
 #include "BancoReal.h"
@@ -29,7 +29,85 @@ std::string alterado(const std::string& nome, int linha, int posicao, const std:
     return banco_teste::juntarLinhas(linhas);
 }
 
+struct Esperado {
+    const char* codigo;
+    TTipoOcorrencia tipo;
+    const char* descricao;
+    std::vector<std::string> motivos;
+    std::vector<std::string> textos;
+};
+
+void conferirOcorrencias(const TListadeBoletos& lista, const std::vector<Esperado>& esperados) {
+    ASSERT_EQ(lista.Count(), static_cast<int>(esperados.size()));
+    for (int i = 0; i < lista.Count(); ++i) {
+        const TTitulo& t = lista[i];
+        const Esperado& e = esperados[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(std::to_string(i) + " " + e.codigo);
+        EXPECT_EQ(t.OcorrenciaOriginal().CodigoBanco(), e.codigo);
+        EXPECT_EQ(t.OcorrenciaOriginal().Tipo(), e.tipo);
+        EXPECT_EQ(t.OcorrenciaOriginal().Descricao(), e.descricao);
+        EXPECT_EQ(t.MotivoRejeicaoComando(), e.motivos);
+        EXPECT_EQ(t.DescricaoMotivoRejeicaoComando(), e.textos);
+    }
+}
+
 // ---------------------------------------------------------------- CNAB 400
+
+// Each code read is described by its own row: a settlement by cheque (16) is
+// a settlement with its own text, a change of data (33) is not shown as a
+// cancelled payment (22), a refused entry 99 is not shown as 03, and a code
+// the bank does not list is never a success.
+TEST(HSBCRetorno400, OcorrenciasEMotivos) {
+    Cenario c;
+    c.boleto.setNomeArqRetorno(dados("retorno-400.ret"));
+    c.boleto.LerRetorno();
+    const std::vector<std::string> semMotivo = {"00"}, semMotivoTexto = {"Sem Motivo"};
+    conferirOcorrencias(
+        c.boleto.ListadeBoletos(),
+        {
+            {"02", toRetornoRegistroConfirmado, "02-Entrada Confirmada", {"00"}, {"00-Ocorrencia aceita"}},
+            {"03",
+             toRetornoRegistroRecusado,
+             "03-Entrada Rejeitada",
+             {"08", "48"},
+             {"Nosso numero invalido", "CEP invalido"}},
+            {"06", toRetornoLiquidado, "06-Liquidação normal", {"00"}, {"00-Titulo pago com dinheiro"}},
+            {"16", toRetornoLiquidado, "16-Titulo Pago em Cheque - Vinculado", {"15"}, {"15-Titulo pago com cheque"}},
+            {"33", toRetornoRecebimentoInstrucaoAlterarDados, "33-Confirmação Pedido Alteração Outros Dados", semMotivo,
+             semMotivoTexto},
+            {"34", toRetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção Carteira", semMotivo,
+             semMotivoTexto},
+            {"19",
+             toRetornoRecebimentoInstrucaoProtestar,
+             "19-Confirmação Recebimento Instrução de Protesto",
+             {"A"},
+             {"A - Aceito"}},
+            {"28", toRetornoDebitoTarifas, "28-Débito de tarifas/custas", {"04"}, {"04-Tarifa de protesto"}},
+            {"99", toRetornoRegistroRecusado, "99-Entrada Rejeitada", {"63"}, {"Entrada para titulo ja cadastrado"}},
+            {"77", toRetornoOutrasOcorrencias, "77 - Ocorrência não catalogada", semMotivo, semMotivoTexto},
+            {"32",
+             toRetornoComandoRecusado,
+             "32-Instrução Rejeitada",
+             {"86", "XY"},
+             {"86-Seu número inválido", "Motivo inválido"}},
+            {"40", toRetornoEstornoPagamento, "40-Estorno de Pagamento", semMotivo, semMotivoTexto},
+            {"10",
+             toRetornoBaixadoInstAgencia,
+             "10-Baixado conforme instruções da Agência",
+             {"14"},
+             {"14-Titulo protestado"}},
+            {"27",
+             toRetornoBaixaRejeitada,
+             "27-Baixa Rejeitada",
+             {"77"},
+             {"77-Transferencia para desconto nao permitido para a carteira"}},
+        });
+    const TListadeBoletos& lista = c.boleto.ListadeBoletos();
+    EXPECT_TRUE(lista[3].OcorrenciaOriginal().Catalogada()) << "16 é do banco";
+    EXPECT_TRUE(lista[8].OcorrenciaOriginal().Catalogada()) << "99 é do banco";
+    EXPECT_FALSE(lista[9].OcorrenciaOriginal().Catalogada());
+    EXPECT_EQ(lista[9].OcorrenciaOriginal().CodigoBanco(), "77") << "nunca \"02\"";
+}
 
 TEST(HSBCRetorno400, CamposDoArquivoCSB) {
     Cenario c;
@@ -177,6 +255,21 @@ TEST(HSBCRetorno240, CamposDoArquivo) {
     EXPECT_EQ(lista[2].ValorPago(), reais("250"));
     EXPECT_EQ(lista[2].Liquidacao().Banco(), 399);
     EXPECT_EQ(lista[2].DataCredito(), dia(2026, 12, 17));
+
+    // The first reason whenever given (00 has a text for these occurrences),
+    // the others only when not 00; a code read is described by its own row.
+    conferirOcorrencias(
+        lista,
+        {
+            {"02", toRetornoRegistroConfirmado, "02-Entrada Confirmada", {"00"}, {"00-Ocorrencia aceita"}},
+            {"06", toRetornoLiquidado, "06-Liquidação normal", {"00"}, {"00-Titulo pago com dinheiro"}},
+            {"16", toRetornoLiquidado, "16-Titulo Pago em Cheque - Vinculado", {"15"}, {"15-Titulo pago com cheque"}},
+            {"03",
+             toRetornoRegistroRecusado,
+             "03-Entrada Rejeitada",
+             {"08", "48"},
+             {"Nosso numero invalido", "CEP invalido"}},
+        });
 }
 
 TEST(HSBCRetorno240, CedenteDoArquivoEOutroCedente) {
@@ -270,6 +363,119 @@ TEST(HSBCRetornoDanificado, Cnab240RecusadoComALinha) {
         {"data que não é data", [](auto& l) { l[2].replace(73, 8, "31022025"); }, "data inválida \"31022025\"", 3},
     };
     banco_teste::conferirDanos<Cenario>(original, danos);
+}
+
+// ---------------------------------------------------------------- tables
+
+// The code of each occurrence type: the first of the codes that share it,
+// and 16 for a title paid by cheque; a type the bank does not report has no
+// text and the code "02", which a read title never shows (it keeps the code
+// it was read with).
+TEST(HSBCTabelas, CodigosEDescricoesDasOcorrencias) {
+    Cenario c;
+    TBanco& banco = c.boleto.Banco();
+    const std::pair<TTipoOcorrencia, const char*> codigos[] = {
+        {toRetornoRegistroRecusado, "03"},
+        {toRetornoLiquidado, "06"},
+        {toRetornoRecebimentoInstrucaoAlterarDados, "22"},
+        {toRetornoRetiradoDeCartorio, "34"},
+        {toRetornoTituloPagoEmCheque, "16"},
+        {toRetornoLiquidadoSemRegistro, "38"},
+        {toRetornoBaixaAutomatica, "02"},
+    };
+    for (const auto& [tipo, codigo] : codigos) EXPECT_EQ(banco.TipoOCorrenciaToCod(tipo), codigo);
+    EXPECT_EQ(banco.TipoOcorrenciaToDescricao(toRetornoRetiradoDeCartorio),
+              "34-Retirado de Cartório e Manutenção Carteira");
+    EXPECT_EQ(banco.TipoOcorrenciaToDescricao(toRetornoRecebimentoInstrucaoAlterarDados),
+              "22-Titulo com Pagamento Cancelado");
+    EXPECT_EQ(banco.TipoOcorrenciaToDescricao(toRetornoTituloPagoEmCheque), "16-Titulo Pago em Cheque - Vinculado");
+    EXPECT_EQ(banco.TipoOcorrenciaToDescricao(toRetornoBaixaAutomatica), "") << "nunca \"02-Entrada Confirmada\"";
+
+    // Every code of the bank's list, and codes it does not list.
+    const std::pair<int, TTipoOcorrencia> tipos[] = {
+        {2, toRetornoRegistroConfirmado},
+        {3, toRetornoRegistroRecusado},
+        {99, toRetornoRegistroRecusado},
+        {6, toRetornoLiquidado},
+        {16, toRetornoLiquidado},
+        {9, toRetornoBaixadoViaArquivo},
+        {10, toRetornoBaixadoInstAgencia},
+        {11, toRetornoTituloEmSer},
+        {12, toRetornoAbatimentoConcedido},
+        {13, toRetornoAbatimentoCancelado},
+        {14, toRetornoVencimentoAlterado},
+        {15, toRetornoLiquidadoEmCartorio},
+        {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
+        {18, toRetornoAcertoDepositaria},
+        {19, toRetornoRecebimentoInstrucaoProtestar},
+        {20, toRetornoRecebimentoInstrucaoSustarProtesto},
+        {21, toRetornoAcertoControleParticipante},
+        {22, toRetornoRecebimentoInstrucaoAlterarDados},
+        {33, toRetornoRecebimentoInstrucaoAlterarDados},
+        {23, toRetornoEncaminhadoACartorio},
+        {24, toRetornoEntradaRejeitaCEPIrregular},
+        {27, toRetornoBaixaRejeitada},
+        {28, toRetornoDebitoTarifas},
+        {29, toRetornoOcorrenciasDoSacado},
+        {30, toRetornoAlteracaoOutrosDadosRejeitada},
+        {31, toRetornoLiquidadoPorConta},
+        {32, toRetornoComandoRecusado},
+        {34, toRetornoRetiradoDeCartorio},
+        {35, toRetornoDesagendamentoDebitoAutomatico},
+        {38, toRetornoLiquidadoSemRegistro},
+        {40, toRetornoEstornoPagamento},
+        {55, toRetornoSustadoJudicial},
+        {68, toRetornoAcertoDadosRateioCredito},
+        {69, toRetornoCancelamentoDadosRateio},
+        {1, toRetornoOutrasOcorrencias},
+        {25, toRetornoOutrasOcorrencias},
+        {98, toRetornoOutrasOcorrencias},
+    };
+    for (const auto& [codigo, tipo] : tipos) EXPECT_EQ(banco.CodOcorrenciaToTipo(codigo), tipo) << codigo;
+}
+
+// The reason texts the bank gives, one per list, and codes without a row.
+TEST(HSBCTabelas, TextosDosMotivos) {
+    Cenario c;
+    TBanco& banco = c.boleto.Banco();
+    struct Caso {
+        TTipoOcorrencia tipo;
+        int codigo;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {toRetornoAlteracaoOutrosDadosRejeitada, 1, "01-Código do Banco inválido"},
+        {toRetornoAlteracaoOutrosDadosRejeitada, 8, "08-Nosso número inválido"},
+        {toRetornoAlteracaoOutrosDadosRejeitada, 91, "91-E-mail sacado não recebido"},
+        {toRetornoBaixadoInstAgencia, 0, "00-Baixado conforme instrucoes na agencia"},
+        {toRetornoBaixadoInstAgencia, 20, "20-Titulo baixado e transferido para desconto"},
+        {toRetornoBaixadoViaArquivo, 10, "10=Baixa comandada pelo cliente"},
+        {toRetornoBaixaRejeitada, 7, "07-Agencia\\Conta\\Digito invalidos"},
+        {toRetornoBaixaRejeitada, 85, "85-Titulo com pagamento vinculado"},
+        {toRetornoComandoRecusado, 2, "02-Código do registro detalhe inválido"},
+        {toRetornoComandoRecusado, 94, "94-Título Penhorado – Instrução Não Liberada pela Agência"},
+        {toRetornoDebitoTarifas, 2, "02-Tarifa de permanência título cadastrado"},
+        {toRetornoDebitoTarifas, 3, "03-Tarifa de sustação"},
+        {toRetornoDebitoTarifas, 107, "107-Extrato de protesto"},
+        {toRetornoDebitoTarifas, 60, "60-Tarifa: consulte o banco (motivo 60)"},
+        {toRetornoDebitoTarifas, 7, "07 - Outros Motivos"},
+        {toRetornoDesagendamentoDebitoAutomatico, 83,
+         "83-Cancelado pelo Sacado e Mantido Pendente, conforme negociação"},
+        {toRetornoEntradaRejeitaCEPIrregular, 48, "48-CEP invalido"},
+        {toRetornoLiquidado, 42, "42-Rateio nao efetuado"},
+        {toRetornoLiquidadoEmCartorio, 15, "15-Pago com cheque"},
+        {toRetornoLiquidadoAposBaixaOuNaoRegistro, 0, "00-Pago com dinheiro"},
+        {toRetornoOcorrenciasDoSacado, 116, "116-Sacado aceita/reconhece o faturamento"},
+        {toRetornoRegistroConfirmado, 1, "01-Codigo de banco inválido"},
+        {toRetornoRegistroConfirmado, 90, "90-Email sacado nao enviado - Titulo com cobranca sem registro"},
+        {toRetornoRegistroRecusado, 2, "02-Codigo do registro detalhe invalido"},
+        {toRetornoRegistroRecusado, 7, "Agencia\\Conta\\Digito invalido"},
+        {toRetornoRegistroRecusado, 75, "Debito nao agendado - Tipo de numero de inscricao de debitado invalido"},
+        {toRetornoRegistroRecusado, 1, "01 - Outros Motivos"},
+        {toRetornoTituloEmSer, 5, "05 - Outros Motivos"},
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(caso.tipo, caso.codigo), caso.texto) << caso.codigo;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // HSBC: identity, the two schemes (CSB and CNR), their check digits, the free
-// field, the printed boxes, field hooks and the remittance code tables. The
-// records are in BancoHSBCRemessa.cpp and the return readers in
-// BancoHSBCRetorno.cpp.
+// field, the printed boxes, field hooks and code tables. The records are in
+// BancoHSBCRemessa.cpp and the return readers in BancoHSBCRetorno.cpp.
 #include "boleto/banks/BancoHSBC.h"
 
 #include <array>
@@ -230,6 +229,12 @@ std::string TBancoHSBC::ObterCodigoEspecieDoc(const TTitulo& T) {
     return std::string(especie);
 }
 
+std::span<const OcorrenciaRetorno> TBancoHSBC::TabelaOcorrencias() const {
+    return hsbc::ocorrenciasRetorno();
+}
+std::span<const MotivosDoTipo> TBancoHSBC::TabelaMotivos() const {
+    return hsbc::motivos();
+}
 std::span<const MovimentoRemessa> TBancoHSBC::TabelaMovimentosRemessa() const {
     return hsbc::movimentosRemessa();
 }

@@ -14,7 +14,8 @@ namespace boleto {
 // * CNR, collection without registration: a nosso número of 13 digits with
 //   three check characters, the due date in day-of-year form in the free
 //   field; not sent in remittances.
-// Both return layouts are read; CNAB 240 remittances are not written.
+// Both return layouts are read; CNAB 240 remittances are not written. The
+// occurrence and reason tables are in BancoHSBCTabelas.h.
 //
 // The scheme is a function of the title: nothing a title sets is kept in the
 // class, so a CSB title never changes how the next CNR title or a return is
@@ -46,6 +47,8 @@ public:
     // as it is) followed by its modulo-11 digit, weights 2 to 7.
     std::string NumeroCSB(const TTitulo& T) const;
 
+    std::span<const OcorrenciaRetorno> TabelaOcorrencias() const override;
+    std::span<const MotivosDoTipo> TabelaMotivos() const override;
     std::span<const MovimentoRemessa> TabelaMovimentosRemessa() const override;
     std::span<const MovimentoLido> TabelaMovimentosLidos() const override;
 
