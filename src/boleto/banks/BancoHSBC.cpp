@@ -31,12 +31,12 @@ char digitoModulo11(std::string_view numero, int pesoMaximo) {
     return static_cast<char>('0' + (resto < 2 ? 0 : 11 - resto));
 }
 
-// A number of the beneficiary padded to the width the bank reads. Leading
-// zeros beyond the width are dropped; any other digit that does not fit, a
-// character that is not a digit, or a number of zeros raises naming the
-// field: the bank would read another beneficiary.
-std::string numeroDoCedente(std::string_view campo, std::string_view valor, std::size_t tamanho,
-                            std::string_view dica) {
+// Appends a number of the beneficiary padded to the width the bank reads.
+// Leading zeros beyond the width are dropped; any other digit that does not
+// fit, a character that is not a digit, or a number of zeros raises naming
+// the field: the bank would read another beneficiary.
+void acrescentarNumeroDoCedente(std::string& destino, std::string_view campo, std::string_view valor,
+                                std::size_t tamanho, std::string_view dica) {
     std::string_view v = Aparar(valor);
     if (v.empty() || !SoDigitos(v) || v.find_first_not_of('0') == std::string_view::npos)
         throw EBoletoCampo("HSBC: " + std::string(campo) + " \"" + std::string(v) + "\" inválido; " +
@@ -45,9 +45,8 @@ std::string numeroDoCedente(std::string_view campo, std::string_view valor, std:
     if (v.size() > tamanho)
         throw EBoletoCampo("HSBC: " + std::string(campo) + " \"" + std::string(Aparar(valor)) + "\" tem mais de " +
                            std::to_string(tamanho) + " dígitos; " + std::string(dica) + ".");
-    std::string r(tamanho - v.size(), '0');
-    r += v;
-    return r;
+    destino.append(tamanho - v.size(), '0');
+    destino += v;
 }
 
 // The due date in day-of-year form: the day of the year in three digits and
@@ -73,15 +72,18 @@ const std::string& nossoNumeroDigitos(const TTitulo& T) {
     return nn;
 }
 
-// The rightmost `tamanho` digits, zero-padded; the digits left out must be
-// zeros, else the bank would receive another number.
-std::string ultimosDigitos(std::string_view numero, std::size_t tamanho) {
-    if (numero.size() <= tamanho) return PreencherEsquerda(numero, static_cast<int>(tamanho), '0');
-    const std::size_t corte = numero.size() - tamanho;
-    if (numero.find_first_not_of('0') < corte)
-        throw EBoletoCampo("HSBC: nosso número \"" + std::string(numero) + "\" tem mais de " + std::to_string(tamanho) +
-                           " dígitos");
-    return std::string(numero.substr(corte));
+// Appends the rightmost `tamanho` digits, zero-padded; the digits left out
+// must be zeros, else the bank would receive another number.
+void acrescentarUltimosDigitos(std::string& destino, std::string_view numero, std::size_t tamanho) {
+    if (numero.size() > tamanho) {
+        const std::size_t corte = numero.size() - tamanho;
+        if (numero.find_first_not_of('0') < corte)
+            throw EBoletoCampo("HSBC: nosso número \"" + std::string(numero) + "\" tem mais de " +
+                               std::to_string(tamanho) + " dígitos");
+        numero.remove_prefix(corte);
+    }
+    destino.append(tamanho - numero.size(), '0');
+    destino += numero;
 }
 
 }  // namespace
@@ -124,49 +126,55 @@ int TBancoHSBC::CalcularTamMaximoNossoNumero(const std::string& Carteira, const 
     return Aparar(NossoNumero).size() <= 5 ? 5 : 10;
 }
 
-std::string TBancoHSBC::codigoCedente7() const {
-    return numeroDoCedente("código do cedente", Cedente().CodigoCedente(), 7,
-                           "informe o código do beneficiário no HSBC (até 7 dígitos)");
+void TBancoHSBC::acrescentarCodigoCedente(std::string& destino) const {
+    acrescentarNumeroDoCedente(destino, "código do cedente", Cedente().CodigoCedente(), 7,
+                               "informe o código do beneficiário no HSBC (até 7 dígitos)");
 }
 
-std::string TBancoHSBC::agencia4() const {
-    return numeroDoCedente("agência", Cedente().Agencia(), 4, "informe a agência (4 dígitos)");
+void TBancoHSBC::acrescentarAgencia(std::string& destino) const {
+    acrescentarNumeroDoCedente(destino, "agência", Cedente().Agencia(), 4, "informe a agência (4 dígitos)");
 }
 
-std::string TBancoHSBC::conta5() const {
-    return numeroDoCedente("conta", Cedente().Conta(), 5, "informe a conta (5 dígitos)");
-}
-
-// One or two digits, zero-padded to two (an HSBC account's digit has two).
-std::string TBancoHSBC::digitoConta2() const {
+// The account's 5 digits and its digit: one or two digits, zero-padded to
+// two (an HSBC account's digit has two).
+void TBancoHSBC::acrescentarContaComDigito(std::string& destino) const {
+    acrescentarNumeroDoCedente(destino, "conta", Cedente().Conta(), 5, "informe a conta (5 dígitos)");
     const std::string_view d = Aparar(Cedente().ContaDigito());
     if (d.empty() || d.size() > 2 || !SoDigitos(d))
         throw EBoletoCampo("HSBC: dígito da conta \"" + std::string(d) + "\" deve ter 1 ou 2 dígitos.");
-    return PreencherEsquerda(d, 2, '0');
+    if (d.size() == 1) destino += '0';
+    destino += d;
+}
+
+void TBancoHSBC::acrescentarNumeroCSB(std::string& destino, const TTitulo& T) const {
+    const std::string& nn = nossoNumeroDigitos(T);
+    const std::size_t inicio = destino.size();
+    if (nn.size() > 5) {
+        acrescentarUltimosDigitos(destino, nn, 10);
+    } else {
+        acrescentarNumeroDoCedente(destino, "convênio", Cedente().Convenio(), 5,
+                                   "informe o convênio CSB (até 5 dígitos) ou um nosso número de 10 dígitos "
+                                   "(prefixo e sequência)");
+        acrescentarUltimosDigitos(destino, nn, 5);
+    }
+    destino += digitoModulo11(std::string_view(destino).substr(inicio), 7);
 }
 
 std::string TBancoHSBC::NumeroCSB(const TTitulo& T) const {
-    const std::string& nn = nossoNumeroDigitos(T);
-    std::string base;
-    base.reserve(11);
-    if (nn.size() > 5) {
-        base = ultimosDigitos(nn, 10);
-    } else {
-        base = numeroDoCedente("convênio", Cedente().Convenio(), 5,
-                               "informe o convênio CSB (até 5 dígitos) ou um nosso número de 10 dígitos "
-                               "(prefixo e sequência)");
-        base += ultimosDigitos(nn, 5);
-    }
-    base += digitoModulo11(base, 7);
-    return base;
+    std::string numero;
+    acrescentarNumeroCSB(numero, T);
+    return numero;
 }
 
 std::string TBancoHSBC::digitosCNR(const TTitulo& T) const {
-    const std::string numero = ultimosDigitos(nossoNumeroDigitos(T), 13);
+    std::string numero;
+    acrescentarUltimosDigitos(numero, nossoNumeroDigitos(T), 13);
     const char d1 = digitoModulo11(numero, 9);
+    std::string codigo;
+    acrescentarCodigoCedente(codigo);
     // The number with D1 and "4", plus the beneficiary code, plus the due
     // date as the number ddmmyy: at most 15 digits, well within 64 bits.
-    const std::int64_t soma = *InteiroDe(numero) * 100 + (d1 - '0') * 10 + 4 + *InteiroDe(codigoCedente7()) +
+    const std::int64_t soma = *InteiroDe(numero) * 100 + (d1 - '0') * 10 + 4 + *InteiroDe(codigo) +
                               *InteiroDe(T.Vencimento().format("ddmmyy"));
     const char d2 = digitoModulo11(std::to_string(soma), 9);
     return {d1, '4', d2};
@@ -184,15 +192,14 @@ std::string TBancoHSBC::ObterCampoLivre(const TTitulo& T) {
     std::string campo;
     campo.reserve(25);
     if (esquema(T) == Esquema::cnr) {
-        campo += codigoCedente7();
-        campo += ultimosDigitos(nossoNumeroDigitos(T), 13);
+        acrescentarCodigoCedente(campo);
+        acrescentarUltimosDigitos(campo, nossoNumeroDigitos(T), 13);
         acrescentarDiaDoAno(campo, T.Vencimento());
         campo += '2';
     } else {
-        campo += NumeroCSB(T);
-        campo += agencia4();
-        campo += conta5();
-        campo += digitoConta2();
+        acrescentarNumeroCSB(campo, T);
+        acrescentarAgencia(campo);
+        acrescentarContaComDigito(campo);
         campo += "001";
     }
     return campo;

@@ -68,12 +68,13 @@ private:
     Esquema esquema(const TTitulo& T) const;
     // The three CNR check characters.
     std::string digitosCNR(const TTitulo& T) const;
-    // The beneficiary's numbers as the bar code and the records carry them;
-    // a value that is missing, not a number or too long raises naming it.
-    std::string codigoCedente7() const;
-    std::string agencia4() const;
-    std::string conta5() const;
-    std::string digitoConta2() const;
+    // The beneficiary's numbers appended as the bar code and the records
+    // carry them (code 7, agency 4, account 5 and its digit 2); a value that
+    // is missing, not a number or too long raises naming it.
+    void acrescentarCodigoCedente(std::string& destino) const;
+    void acrescentarAgencia(std::string& destino) const;
+    void acrescentarContaComDigito(std::string& destino) const;
+    void acrescentarNumeroCSB(std::string& destino, const TTitulo& T) const;
 };
 
 }  // namespace boleto

@@ -86,7 +86,9 @@ std::string campoMulta(const TTitulo& T, std::string_view movimento) {
 // The beneficiary is identified by agency and account (5 digits and the
 // two-digit account digit); the header carries no remittance number.
 void TBancoHSBC::GerarRegistroHeader400(int, RemessaContexto& ARemessa) {
-    const std::string agencia = agencia4();
+    std::string agencia, conta;
+    acrescentarAgencia(agencia);
+    acrescentarContaComDigito(conta);
     Registro r(400);
     r.fixo(1, "01REMESSA01")
         .texto(12, 15, "COBRANCA")
@@ -94,7 +96,7 @@ void TBancoHSBC::GerarRegistroHeader400(int, RemessaContexto& ARemessa) {
         .digitos(28, 4, agencia, "Cedente.Agencia")
         .fixo(32, "55")
         .digitos(34, 4, agencia, "Cedente.Agencia")
-        .digitos(38, 7, conta5() + digitoConta2(), "Cedente.Conta")
+        .digitos(38, 7, conta, "Cedente.Conta")
         .texto(47, 30, Cedente().Nome())
         .numero(77, 3, fpNumero, "Banco.Numero")
         .texto(80, 15, "HSBC")
@@ -115,7 +117,9 @@ void TBancoHSBC::GerarRegistroTransacao400(const TTitulo& Titulo, RemessaContext
             "registrados no banco");
     const TCedente& c = Cedente();
     const TSacado& s = T.Sacado();
-    const std::string agencia = agencia4();
+    std::string agencia, conta;
+    acrescentarAgencia(agencia);
+    acrescentarContaComDigito(conta);
     const std::string movimento = TipoOcorrenciaToCodRemessa(T.OcorrenciaOriginal().Tipo());
     const std::string desconto = dataDesde2000(T.DataDesconto());
     // A title the bank numbers itself goes without a number.
@@ -130,7 +134,7 @@ void TBancoHSBC::GerarRegistroTransacao400(const TTitulo& Titulo, RemessaContext
         .digitos(19, 4, agencia, "Cedente.Agencia")
         .fixo(23, "55")
         .digitos(25, 4, agencia, "Cedente.Agencia")
-        .digitos(29, 7, conta5() + digitoConta2(), "Cedente.Conta")
+        .digitos(29, 7, conta, "Cedente.Conta")
         .texto(38, 25, T.SeuNumero())
         .digitos(63, 11, numeroCSB, "NossoNumero")
         .digitos(74, 6, desconto, "DataDesconto")
