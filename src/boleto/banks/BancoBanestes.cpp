@@ -44,7 +44,8 @@ const std::string& nossoNumeroDigitos(const TTitulo& T) {
 }  // namespace
 
 TBancoBanestes::TBancoBanestes(TBanco& AOwner) : TBancoClass(AOwner) {
-    fpLeiautes = {.boleto = true};
+    // The bank has no CNAB 240 remittance.
+    fpLeiautes = {.boleto = true, .remessa400 = true};
     fpTamanhoMaximoNossoNum = 8;
     fpTamanhoAgencia = 3;
     fpTamanhoConta = 11;

@@ -44,6 +44,15 @@ public:
     std::span<const MotivosDoTipo> TabelaMotivos() const override;
     std::span<const MovimentoRemessa> TabelaMovimentosRemessa() const override;
     std::span<const MovimentoLido> TabelaMovimentosLidos() const override;
+
+    void GerarRegistroHeader400(int NumeroRemessa, RemessaContexto& ARemessa) override;
+    void GerarRegistroTransacao400(const TTitulo& Titulo, RemessaContexto& aRemessa) override;
+    void GerarRegistroTrailler400(RemessaContexto& ARemessa) override;
+
+private:
+    // The account as the files carry it (11 digits): the account without its
+    // first digit, followed by the account's digit.
+    std::string contaDoArquivo() const;
 };
 
 }  // namespace boleto
