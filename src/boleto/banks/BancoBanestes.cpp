@@ -44,8 +44,9 @@ const std::string& nossoNumeroDigitos(const TTitulo& T) {
 }  // namespace
 
 TBancoBanestes::TBancoBanestes(TBanco& AOwner) : TBancoClass(AOwner) {
-    // The bank has no CNAB 240 remittance.
-    fpLeiautes = {.boleto = true, .remessa400 = true};
+    // A CNAB 240 return is read by the generic steps; the bank has no CNAB 240
+    // remittance.
+    fpLeiautes = {.boleto = true, .remessa240 = false, .remessa400 = true, .retorno240 = true, .retorno400 = true};
     fpTamanhoMaximoNossoNum = 8;
     fpTamanhoAgencia = 3;
     fpTamanhoConta = 11;

@@ -49,6 +49,11 @@ public:
     void GerarRegistroTransacao400(const TTitulo& Titulo, RemessaContexto& aRemessa) override;
     void GerarRegistroTrailler400(RemessaContexto& ARemessa) override;
 
+protected:
+    void LerCabecalho400(const ArquivoRetorno& ARetorno, RetornoResultado& Resultado) override;
+    void LerDetalhe400(const LinhaRetorno& linha, TTitulo& titulo) override;
+    void LerMotivos400(const LinhaRetorno& linha, TTitulo& titulo) override;
+
 private:
     // The account as the files carry it (11 digits): the account without its
     // first digit, followed by the account's digit.
