@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "BanestesCenario.h"
-#include "ComandoBoleto.h"
+#include "ExecucaoCli.h"
 
 namespace {
 
@@ -18,34 +18,16 @@ using banestes_teste::dados;
 using banestes_teste::lerArquivo;
 namespace fs = std::filesystem;
 
-struct Resultado {
-    int status;
-    std::string saida;
-    std::string erro;
-};
+using Resultado = banco_teste::ResultadoCli;
+using banco_teste::executarCli;
 
-Resultado executar(const std::vector<std::string>& argumentos) {
-    std::ostringstream saida, erro;
-    const int status = cobrantex::cli::ExecutarComando(argumentos, saida, erro);
-    return {status, saida.str(), erro.str()};
-}
-
-class BanestesCli : public ::testing::Test {
+class BanestesCli : public banco_teste::TesteCli {
 protected:
-    void SetUp() override {
-        pasta = fs::temp_directory_path() /
-                ("banestes-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(pasta);
-        fs::create_directories(pasta);
-    }
-    void TearDown() override { fs::remove_all(pasta); }
-
-    fs::path pasta;
+    BanestesCli() : TesteCli("banestes") {}
 };
 
 TEST_F(BanestesCli, Boletos) {
-    const Resultado r = executar({"boletos", dados("execucao-banestes.json")});
+    const Resultado r = executarCli({"boletos", dados("execucao-banestes.json")});
     ASSERT_EQ(r.status, 0) << r.erro;
     const Json j = Json::parse(r.saida);
     EXPECT_EQ(j["Banco"]["Numero"], 21);
@@ -62,8 +44,8 @@ TEST_F(BanestesCli, Boletos) {
 // no file, not even the folder.
 TEST_F(BanestesCli, RemessaCnab400ECnab240Recusada) {
     const fs::path saida = pasta / "c400";
-    Resultado r =
-        executar({"remessa", dados("execucao-banestes.json"), "-o", saida.string(), "--hoje", "2026-12-14T10:30:15"});
+    Resultado r = executarCli(
+        {"remessa", dados("execucao-banestes.json"), "-o", saida.string(), "--hoje", "2026-12-14T10:30:15"});
     ASSERT_EQ(r.status, 0) << r.erro;
     ASSERT_EQ(std::distance(fs::directory_iterator(saida), fs::directory_iterator{}), 1);
     const std::string bytes = lerArquivo(fs::directory_iterator(saida)->path().string());
@@ -76,7 +58,7 @@ TEST_F(BanestesCli, RemessaCnab400ECnab240Recusada) {
     Json j = Json::parse(lerArquivo(dados("execucao-banestes.json")));
     j["LayoutRemessa"] = "c240";
     std::ofstream(pasta / "c240.json") << j.dump();
-    r = executar({"remessa", (pasta / "c240.json").string(), "-o", (pasta / "c240").string()});
+    r = executarCli({"remessa", (pasta / "c240.json").string(), "-o", (pasta / "c240").string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.erro, "Layout CNAB240 não suportado pelo banco Banestes: o banco recebe remessa só em CNAB400\n");
     EXPECT_FALSE(fs::exists(pasta / "c240"));
@@ -85,7 +67,7 @@ TEST_F(BanestesCli, RemessaCnab400ECnab240Recusada) {
 // The hand-made return with the file's beneficiary and with the run's; the
 // reference remittance and our own remittance are refused as returns.
 TEST_F(BanestesCli, Retornos) {
-    Resultado r = executar({"retorno", dados("retorno-400.ret"), "--le-cedente"});
+    Resultado r = executarCli({"retorno", dados("retorno-400.ret"), "--le-cedente"});
     ASSERT_EQ(r.status, 0) << r.erro;
     Json j = Json::parse(r.saida);
     EXPECT_EQ(j["Banco"]["Numero"], 21);
@@ -94,18 +76,18 @@ TEST_F(BanestesCli, Retornos) {
     EXPECT_EQ(j["Titulos"][5]["Ocorrencia"]["CodigoBanco"], "77");
     EXPECT_EQ(j["Titulos"][5]["Ocorrencia"]["Catalogada"], false);
 
-    r = executar({"retorno", dados("retorno-400.ret"), "--cedente", dados("execucao-banestes.json")});
+    r = executarCli({"retorno", dados("retorno-400.ret"), "--cedente", dados("execucao-banestes.json")});
     ASSERT_EQ(r.status, 0) << r.erro;
 
     std::vector<fs::path> remessas;
     const fs::path nossa = pasta / "remessa";
-    ASSERT_EQ(executar({"remessa", dados("execucao-banestes.json"), "-o", nossa.string()}).status, 0);
+    ASSERT_EQ(executarCli({"remessa", dados("execucao-banestes.json"), "-o", nossa.string()}).status, 0);
     for (const auto& e : fs::directory_iterator(nossa)) remessas.push_back(e.path());
     if (const fs::path reais = fs::path(BANCO_FIXTURES) / "peer-returns" / "021"; fs::is_directory(reais))
         for (const auto& e : fs::directory_iterator(reais)) remessas.push_back(e.path());
     for (const fs::path& remessa : remessas) {
         SCOPED_TRACE(remessa.filename().string());
-        r = executar({"retorno", remessa.string(), "--banco", "21"});
+        r = executarCli({"retorno", remessa.string(), "--banco", "21"});
         EXPECT_EQ(r.status, 1);
         EXPECT_TRUE(r.saida.empty());
         EXPECT_NE(r.erro.find("Não é um arquivo de Retorno de cobrança"), std::string::npos) << r.erro;

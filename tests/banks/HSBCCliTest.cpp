@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "ComandoBoleto.h"
+#include "ExecucaoCli.h"
 #include "HSBCCenario.h"
 
 namespace {
@@ -17,28 +17,12 @@ using hsbc_teste::dados;
 using hsbc_teste::lerArquivo;
 namespace fs = std::filesystem;
 
-struct Resultado {
-    int status;
-    std::string saida;
-    std::string erro;
-};
+using Resultado = banco_teste::ResultadoCli;
+using banco_teste::executarCli;
 
-Resultado executar(const std::vector<std::string>& argumentos) {
-    std::ostringstream saida, erro;
-    const int status = cobrantex::cli::ExecutarComando(argumentos, saida, erro);
-    return {status, saida.str(), erro.str()};
-}
-
-class HSBCCli : public ::testing::Test {
+class HSBCCli : public banco_teste::TesteCli {
 protected:
-    void SetUp() override {
-        pasta = fs::temp_directory_path() /
-                ("hsbc-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(pasta);
-        fs::create_directories(pasta);
-    }
-    void TearDown() override { fs::remove_all(pasta); }
+    HSBCCli() : TesteCli("hsbc") {}
 
     // The example run with a change.
     std::string execucao(const std::string& campo, const Json& valor) {
@@ -48,12 +32,10 @@ protected:
         std::ofstream(caminho) << j.dump(2);
         return caminho.string();
     }
-
-    fs::path pasta;
 };
 
 TEST_F(HSBCCli, BoletosCSBECNR) {
-    Resultado r = executar({"boletos", dados("execucao-hsbc.json")});
+    Resultado r = executarCli({"boletos", dados("execucao-hsbc.json")});
     ASSERT_EQ(r.status, 0) << r.erro;
     Json j = Json::parse(r.saida);
     EXPECT_EQ(j["Banco"]["Numero"], 399);
@@ -68,7 +50,7 @@ TEST_F(HSBCCli, BoletosCSBECNR) {
     EXPECT_EQ(j["Titulos"][1]["NossoNumero"], "00044");
     EXPECT_EQ(j["Titulos"][1]["CampoNossoNumero"], "12345000443");
 
-    r = executar({"boletos", dados("execucao-hsbc-cnr.json")});
+    r = executarCli({"boletos", dados("execucao-hsbc-cnr.json")});
     ASSERT_EQ(r.status, 0) << r.erro;
     j = Json::parse(r.saida);
     const Json& cnr = j["Titulos"][0];
@@ -84,7 +66,7 @@ TEST_F(HSBCCli, BoletosCSBECNR) {
 TEST_F(HSBCCli, RemessaCnab400ERecusas) {
     const fs::path saida = pasta / "c400";
     Resultado r =
-        executar({"remessa", dados("execucao-hsbc.json"), "-o", saida.string(), "--hoje", "2026-12-14T10:30:15"});
+        executarCli({"remessa", dados("execucao-hsbc.json"), "-o", saida.string(), "--hoje", "2026-12-14T10:30:15"});
     ASSERT_EQ(r.status, 0) << r.erro;
     const std::string bytes = lerArquivo((saida / "cb141201.rem").string());
     EXPECT_EQ(bytes.size(), 402u * 4u);
@@ -92,18 +74,18 @@ TEST_F(HSBCCli, RemessaCnab400ERecusas) {
     EXPECT_EQ(bytes.substr(0, 11), "01REMESSA01");
     EXPECT_EQ(bytes.substr(402 + 62, 11), "12345000427");
 
-    r = executar({"remessa", execucao("LayoutRemessa", "c240"), "-o", (pasta / "c240").string()});
+    r = executarCli({"remessa", execucao("LayoutRemessa", "c240"), "-o", (pasta / "c240").string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.erro, "Layout CNAB240 não suportado pelo banco HSBC: o banco recebe remessa só em CNAB400\n");
     EXPECT_FALSE(fs::exists(pasta / "c240"));
-    r = executar({"remessa", execucao("LayoutRemessa", "c240"), "-o", "-"});
+    r = executarCli({"remessa", execucao("LayoutRemessa", "c240"), "-o", "-"});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.saida.empty()) << "nenhuma linha vazia na saída";
 
     Json j = Json::parse(lerArquivo(dados("execucao-hsbc-cnr.json")));
     j["NumeroRemessa"] = 2;
     std::ofstream(pasta / "cnr.json") << j.dump();
-    r = executar({"remessa", (pasta / "cnr.json").string(), "-o", (pasta / "cnr").string()});
+    r = executarCli({"remessa", (pasta / "cnr.json").string(), "-o", (pasta / "cnr").string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.erro.find("Título NF77: Carteira CNR"), std::string::npos) << r.erro;
     EXPECT_TRUE(fs::is_empty(pasta / "cnr")) << "nem arquivo nem temporário";
@@ -117,7 +99,7 @@ TEST_F(HSBCCli, RetornoDeCadaArquivo) {
         for (const auto& e : fs::directory_iterator(reais)) arquivos.push_back(e.path());
     for (const fs::path& arquivo : arquivos) {
         SCOPED_TRACE(arquivo.filename().string());
-        const Resultado r = executar({"retorno", arquivo.string(), "--le-cedente"});
+        const Resultado r = executarCli({"retorno", arquivo.string(), "--le-cedente"});
         ASSERT_EQ(r.status, 0) << r.erro;
         const Json j = Json::parse(r.saida);
         EXPECT_EQ(j["Banco"]["Numero"], 399);
@@ -125,9 +107,9 @@ TEST_F(HSBCCli, RetornoDeCadaArquivo) {
         for (const Json& t : j["Titulos"]) EXPECT_FALSE(t["Ocorrencia"]["Descricao"].get<std::string>().empty());
     }
     const fs::path remessa = pasta / "remessa";
-    ASSERT_EQ(executar({"remessa", dados("execucao-hsbc.json"), "-o", remessa.string()}).status, 0);
+    ASSERT_EQ(executarCli({"remessa", dados("execucao-hsbc.json"), "-o", remessa.string()}).status, 0);
     for (const auto& e : fs::directory_iterator(remessa)) {
-        const Resultado r = executar({"retorno", e.path().string(), "--banco", "399"});
+        const Resultado r = executarCli({"retorno", e.path().string(), "--banco", "399"});
         EXPECT_EQ(r.status, 1);
         EXPECT_TRUE(r.saida.empty());
         EXPECT_NE(r.erro.find("Não é um arquivo de Retorno de cobrança"), std::string::npos) << r.erro;
@@ -135,7 +117,7 @@ TEST_F(HSBCCli, RetornoDeCadaArquivo) {
 }
 
 TEST_F(HSBCCli, RetornoComOsDadosDoCedente) {
-    const Resultado r = executar({"retorno", dados("retorno-400.ret"), "--cedente", dados("execucao-hsbc.json")});
+    const Resultado r = executarCli({"retorno", dados("retorno-400.ret"), "--cedente", dados("execucao-hsbc.json")});
     ASSERT_EQ(r.status, 0) << r.erro;
     const Json j = Json::parse(r.saida);
     const Json& cheque = j["Titulos"][3];
@@ -149,7 +131,7 @@ TEST_F(HSBCCli, RetornoComOsDadosDoCedente) {
     outroBanco.replace(76, 3, "237");
     const fs::path arquivo = pasta / "OUTRO.RET";
     std::ofstream(arquivo, std::ios::binary) << outroBanco;
-    const Resultado recusa = executar({"retorno", arquivo.string(), "--cedente", dados("execucao-hsbc.json")});
+    const Resultado recusa = executarCli({"retorno", arquivo.string(), "--cedente", dados("execucao-hsbc.json")});
     EXPECT_EQ(recusa.status, 1);
     EXPECT_EQ(recusa.erro, "Arquivo de retorno de banco diferente do Cedente\n");
 }
