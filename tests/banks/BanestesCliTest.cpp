@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <vector>
 
 #include "BanestesCenario.h"
-#include "ExecucaoCli.h"
+#include "ComandoTeste.h"
 
 namespace {
 
@@ -18,16 +18,20 @@ using banestes_teste::dados;
 using banestes_teste::lerArquivo;
 namespace fs = std::filesystem;
 
-using Resultado = banco_teste::ResultadoCli;
-using banco_teste::executarCli;
+using banco_teste::executar;
+using banco_teste::Resultado;
 
-class BanestesCli : public banco_teste::TesteCli {
+class BanestesCli : public banco_teste::ComandoBancoTeste {
 protected:
-    BanestesCli() : TesteCli("banestes") {}
+    BanestesCli() : ComandoBancoTeste("banestes-cli") {}
+
+    std::string execucao(const std::string& layout) {
+        return execucaoNoLayout(dados("execucao-banestes.json"), layout);
+    }
 };
 
 TEST_F(BanestesCli, Boletos) {
-    const Resultado r = executarCli({"boletos", dados("execucao-banestes.json")});
+    const Resultado r = executar({"boletos", dados("execucao-banestes.json")});
     ASSERT_EQ(r.status, 0) << r.erro;
     const Json j = Json::parse(r.saida);
     EXPECT_EQ(j["Banco"]["Numero"], 21);
@@ -43,22 +47,19 @@ TEST_F(BanestesCli, Boletos) {
 // CNAB 400: header, two details, trailer. CNAB 240: exit 1, the message and
 // no file, not even the folder.
 TEST_F(BanestesCli, RemessaCnab400ECnab240Recusada) {
-    const fs::path saida = pasta / "c400";
-    Resultado r = executarCli(
-        {"remessa", dados("execucao-banestes.json"), "-o", saida.string(), "--hoje", "2026-12-14T10:30:15"});
-    ASSERT_EQ(r.status, 0) << r.erro;
-    ASSERT_EQ(std::distance(fs::directory_iterator(saida), fs::directory_iterator{}), 1);
-    const std::string bytes = lerArquivo(fs::directory_iterator(saida)->path().string());
-    EXPECT_EQ(bytes.size(), 402u * 4u);
-    EXPECT_EQ(bytes.substr(0, 37), "01REMESSA01COBRANCA       00006573315");
-    EXPECT_EQ(bytes.substr(402 + 62, 10), "0000004260");
-    EXPECT_EQ(bytes.substr(402 + 156, 4), "P605");
-    EXPECT_EQ(bytes.substr(2 * 402 + 108, 2), "02") << "baixa";
+    // The beneficiary's code in the header; the first title's nosso número
+    // with its two digits, its protest (P6, 05 days); the second title a
+    // write-off (02).
+    const banco_teste::RemessaEsperada esperada{"c400",
+                                                402,
+                                                4,
+                                                {{1, "01REMESSA01COBRANCA       00006573315"},
+                                                 {402 + 63, "0000004260"},
+                                                 {402 + 157, "P605"},
+                                                 {2 * 402 + 109, "02"}}};
+    remessaConferida(execucao("c400"), esperada);
 
-    Json j = Json::parse(lerArquivo(dados("execucao-banestes.json")));
-    j["LayoutRemessa"] = "c240";
-    std::ofstream(pasta / "c240.json") << j.dump();
-    r = executarCli({"remessa", (pasta / "c240.json").string(), "-o", (pasta / "c240").string()});
+    const Resultado r = executar({"remessa", execucao("c240"), "-o", (pasta / "c240").string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.erro, "Layout CNAB240 não suportado pelo banco Banestes: o banco recebe remessa só em CNAB400\n");
     EXPECT_FALSE(fs::exists(pasta / "c240"));
@@ -67,7 +68,7 @@ TEST_F(BanestesCli, RemessaCnab400ECnab240Recusada) {
 // The hand-made return with the file's beneficiary and with the run's; the
 // reference remittance and our own remittance are refused as returns.
 TEST_F(BanestesCli, Retornos) {
-    Resultado r = executarCli({"retorno", dados("retorno-400.ret"), "--le-cedente"});
+    Resultado r = executar({"retorno", dados("retorno-400.ret"), "--le-cedente"});
     ASSERT_EQ(r.status, 0) << r.erro;
     Json j = Json::parse(r.saida);
     EXPECT_EQ(j["Banco"]["Numero"], 21);
@@ -76,22 +77,13 @@ TEST_F(BanestesCli, Retornos) {
     EXPECT_EQ(j["Titulos"][5]["Ocorrencia"]["CodigoBanco"], "77");
     EXPECT_EQ(j["Titulos"][5]["Ocorrencia"]["Catalogada"], false);
 
-    r = executarCli({"retorno", dados("retorno-400.ret"), "--cedente", dados("execucao-banestes.json")});
+    r = executar({"retorno", dados("retorno-400.ret"), "--cedente", dados("execucao-banestes.json")});
     ASSERT_EQ(r.status, 0) << r.erro;
 
-    std::vector<fs::path> remessas;
-    const fs::path nossa = pasta / "remessa";
-    ASSERT_EQ(executarCli({"remessa", dados("execucao-banestes.json"), "-o", nossa.string()}).status, 0);
-    for (const auto& e : fs::directory_iterator(nossa)) remessas.push_back(e.path());
+    std::vector<fs::path> remessas = remessasDaExecucao(dados("execucao-banestes.json"));
     if (const fs::path reais = fs::path(BANCO_FIXTURES) / "peer-returns" / "021"; fs::is_directory(reais))
         for (const auto& e : fs::directory_iterator(reais)) remessas.push_back(e.path());
-    for (const fs::path& remessa : remessas) {
-        SCOPED_TRACE(remessa.filename().string());
-        r = executarCli({"retorno", remessa.string(), "--banco", "21"});
-        EXPECT_EQ(r.status, 1);
-        EXPECT_TRUE(r.saida.empty());
-        EXPECT_NE(r.erro.find("Não é um arquivo de Retorno de cobrança"), std::string::npos) << r.erro;
-    }
+    banco_teste::remessasRecusadasComoRetorno(21, remessas);
 }
 
 }  // namespace

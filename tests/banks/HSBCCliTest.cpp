@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <vector>
 
-#include "ExecucaoCli.h"
+#include "ComandoTeste.h"
 #include "HSBCCenario.h"
 
 namespace {
@@ -17,25 +18,18 @@ using hsbc_teste::dados;
 using hsbc_teste::lerArquivo;
 namespace fs = std::filesystem;
 
-using Resultado = banco_teste::ResultadoCli;
-using banco_teste::executarCli;
+using banco_teste::executar;
+using banco_teste::Resultado;
 
-class HSBCCli : public banco_teste::TesteCli {
+class HSBCCli : public banco_teste::ComandoBancoTeste {
 protected:
-    HSBCCli() : TesteCli("hsbc") {}
+    HSBCCli() : ComandoBancoTeste("hsbc-cli") {}
 
-    // The example run with a change.
-    std::string execucao(const std::string& campo, const Json& valor) {
-        Json j = Json::parse(lerArquivo(dados("execucao-hsbc.json")));
-        j[campo] = valor;
-        const fs::path caminho = pasta / ("execucao-" + campo + ".json");
-        std::ofstream(caminho) << j.dump(2);
-        return caminho.string();
-    }
+    std::string execucao(const std::string& layout) { return execucaoNoLayout(dados("execucao-hsbc.json"), layout); }
 };
 
 TEST_F(HSBCCli, BoletosCSBECNR) {
-    Resultado r = executarCli({"boletos", dados("execucao-hsbc.json")});
+    Resultado r = executar({"boletos", dados("execucao-hsbc.json")});
     ASSERT_EQ(r.status, 0) << r.erro;
     Json j = Json::parse(r.saida);
     EXPECT_EQ(j["Banco"]["Numero"], 399);
@@ -50,7 +44,7 @@ TEST_F(HSBCCli, BoletosCSBECNR) {
     EXPECT_EQ(j["Titulos"][1]["NossoNumero"], "00044");
     EXPECT_EQ(j["Titulos"][1]["CampoNossoNumero"], "12345000443");
 
-    r = executarCli({"boletos", dados("execucao-hsbc-cnr.json")});
+    r = executar({"boletos", dados("execucao-hsbc-cnr.json")});
     ASSERT_EQ(r.status, 0) << r.erro;
     j = Json::parse(r.saida);
     const Json& cnr = j["Titulos"][0];
@@ -64,28 +58,21 @@ TEST_F(HSBCCli, BoletosCSBECNR) {
 // CNAB 400: header, two details, trailer. CNAB 240 and a CNR title: exit 1,
 // the message and no file (CNAB 240 not even the folder).
 TEST_F(HSBCCli, RemessaCnab400ERecusas) {
-    const fs::path saida = pasta / "c400";
-    Resultado r =
-        executarCli({"remessa", dados("execucao-hsbc.json"), "-o", saida.string(), "--hoje", "2026-12-14T10:30:15"});
-    ASSERT_EQ(r.status, 0) << r.erro;
-    const std::string bytes = lerArquivo((saida / "cb141201.rem").string());
-    EXPECT_EQ(bytes.size(), 402u * 4u);
-    for (std::size_t i = 400; i < bytes.size(); i += 402) EXPECT_EQ(bytes.substr(i, 2), "\r\n");
-    EXPECT_EQ(bytes.substr(0, 11), "01REMESSA01");
-    EXPECT_EQ(bytes.substr(402 + 62, 11), "12345000427");
+    remessaConferida(execucao("c400"),
+                     banco_teste::RemessaEsperada{"c400", 402, 4, {{1, "01REMESSA01"}, {402 + 63, "12345000427"}}});
 
-    r = executarCli({"remessa", execucao("LayoutRemessa", "c240"), "-o", (pasta / "c240").string()});
+    Resultado r = executar({"remessa", execucao("c240"), "-o", (pasta / "c240").string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.erro, "Layout CNAB240 não suportado pelo banco HSBC: o banco recebe remessa só em CNAB400\n");
     EXPECT_FALSE(fs::exists(pasta / "c240"));
-    r = executarCli({"remessa", execucao("LayoutRemessa", "c240"), "-o", "-"});
+    r = executar({"remessa", execucao("c240"), "-o", "-"});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.saida.empty()) << "nenhuma linha vazia na saída";
 
     Json j = Json::parse(lerArquivo(dados("execucao-hsbc-cnr.json")));
     j["NumeroRemessa"] = 2;
     std::ofstream(pasta / "cnr.json") << j.dump();
-    r = executarCli({"remessa", (pasta / "cnr.json").string(), "-o", (pasta / "cnr").string()});
+    r = executar({"remessa", (pasta / "cnr.json").string(), "-o", (pasta / "cnr").string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.erro.find("Título NF77: Carteira CNR"), std::string::npos) << r.erro;
     EXPECT_TRUE(fs::is_empty(pasta / "cnr")) << "nem arquivo nem temporário";
@@ -94,30 +81,14 @@ TEST_F(HSBCCli, RemessaCnab400ERecusas) {
 // Every return file of the bank, real and hand-made, is read with each title's
 // occurrence and its text; a remittance is refused with exit status 1.
 TEST_F(HSBCCli, RetornoDeCadaArquivo) {
-    std::vector<fs::path> arquivos = {dados("retorno-400.ret"), dados("retorno-cnr-400.ret"), dados("retorno-240.ret")};
-    if (const fs::path reais = fs::path(BANCO_FIXTURES) / "peer-returns" / "399"; fs::is_directory(reais))
-        for (const auto& e : fs::directory_iterator(reais)) arquivos.push_back(e.path());
-    for (const fs::path& arquivo : arquivos) {
-        SCOPED_TRACE(arquivo.filename().string());
-        const Resultado r = executarCli({"retorno", arquivo.string(), "--le-cedente"});
-        ASSERT_EQ(r.status, 0) << r.erro;
-        const Json j = Json::parse(r.saida);
-        EXPECT_EQ(j["Banco"]["Numero"], 399);
-        ASSERT_FALSE(j["Titulos"].empty());
-        for (const Json& t : j["Titulos"]) EXPECT_FALSE(t["Ocorrencia"]["Descricao"].get<std::string>().empty());
-    }
-    const fs::path remessa = pasta / "remessa";
-    ASSERT_EQ(executarCli({"remessa", dados("execucao-hsbc.json"), "-o", remessa.string()}).status, 0);
-    for (const auto& e : fs::directory_iterator(remessa)) {
-        const Resultado r = executarCli({"retorno", e.path().string(), "--banco", "399"});
-        EXPECT_EQ(r.status, 1);
-        EXPECT_TRUE(r.saida.empty());
-        EXPECT_NE(r.erro.find("Não é um arquivo de Retorno de cobrança"), std::string::npos) << r.erro;
-    }
+    banco_teste::retornoDeCadaArquivo(
+        399, {dados("retorno-400.ret"), dados("retorno-cnr-400.ret"), dados("retorno-240.ret")},
+        fs::path(BANCO_FIXTURES) / "peer-returns" / "399", {});
+    banco_teste::remessasRecusadasComoRetorno(399, remessasDaExecucao(dados("execucao-hsbc.json")));
 }
 
 TEST_F(HSBCCli, RetornoComOsDadosDoCedente) {
-    const Resultado r = executarCli({"retorno", dados("retorno-400.ret"), "--cedente", dados("execucao-hsbc.json")});
+    const Resultado r = executar({"retorno", dados("retorno-400.ret"), "--cedente", dados("execucao-hsbc.json")});
     ASSERT_EQ(r.status, 0) << r.erro;
     const Json j = Json::parse(r.saida);
     const Json& cheque = j["Titulos"][3];
@@ -131,7 +102,7 @@ TEST_F(HSBCCli, RetornoComOsDadosDoCedente) {
     outroBanco.replace(76, 3, "237");
     const fs::path arquivo = pasta / "OUTRO.RET";
     std::ofstream(arquivo, std::ios::binary) << outroBanco;
-    const Resultado recusa = executarCli({"retorno", arquivo.string(), "--cedente", dados("execucao-hsbc.json")});
+    const Resultado recusa = executar({"retorno", arquivo.string(), "--cedente", dados("execucao-hsbc.json")});
     EXPECT_EQ(recusa.status, 1);
     EXPECT_EQ(recusa.erro, "Arquivo de retorno de banco diferente do Cedente\n");
 }
