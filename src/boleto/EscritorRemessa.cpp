@@ -68,6 +68,18 @@ std::string finalDoTemporario(const std::string& nome) {
     return semTmp.substr(0, ponto);
 }
 
+// A layout the bank does not write is refused before anything is composed or
+// a file created: the bank would get a header without details.
+void conferirLeiauteRemessa(TBoleto& boleto) {
+    const TBancoClass& banco = boleto.Banco().BancoClass();
+    const LeiautesBanco& leiautes = banco.Leiautes();
+    const bool c240 = boleto.LayoutRemessa() == boleto::c240;
+    if (c240 ? leiautes.remessa240 : leiautes.remessa400) return;
+    const bool escreveOOutro = c240 ? leiautes.remessa400 : leiautes.remessa240;
+    throw EBoleto(mensagens::remessaSemLeiaute(c240 ? "CNAB240" : "CNAB400", banco.Nome(),
+                                               escreveOOutro ? (c240 ? "CNAB400" : "CNAB240") : ""));
+}
+
 // Whether the name ends with the extension, capitals or not.
 bool temExtensao(const std::string& nome, std::string_view extensao) {
     if (extensao.empty() || nome.size() < extensao.size()) return false;
@@ -92,6 +104,7 @@ ComposicaoRemessa::ComposicaoRemessa(TBoleto& boleto, int numeroRemessa, Remessa
       conferir_(conferir),
       remessa_(boleto.LayoutRemessa(), numeroRemessa, boleto.RemoveAcentosArqRemessa(), std::move(destino)) {
     boleto_.ChecarDadosObrigatorios();
+    conferirLeiauteRemessa(boleto_);
     if (conferir_) {
         auto problemas = ConferirCedente(boleto_, FinalidadeConferencia::Remessa);
         if (!problemas.empty()) throw EBoletoTitulo(std::move(problemas.front()));
@@ -157,6 +170,7 @@ std::string EscritorRemessa::gravar(int numeroRemessa) {
 
 GravacaoRemessa::GravacaoRemessa(TBoleto& boleto, int numeroRemessa, bool substituir) : substituir_(substituir) {
     boleto.ChecarDadosObrigatorios();
+    conferirLeiauteRemessa(boleto);
     const std::string& dir = boleto.DirArqRemessa();
     if (dir.empty()) throw EBoleto(mensagens::diretorioInvalido(dir));
     std::error_code erro;

@@ -86,6 +86,13 @@ inline std::string diretorioInvalido(std::string_view dir) {
 inline std::string layoutNaoSuportado(std::string_view layout, std::string_view banco) {
     return "Layout " + std::string(layout) + " não suportado pelo banco " + std::string(banco);
 }
+// A remittance in a layout the bank does not write; `outro` names the layout
+// it does write, if any.
+inline std::string remessaSemLeiaute(std::string_view layout, std::string_view banco, std::string_view outro) {
+    std::string m = layoutNaoSuportado(layout, banco);
+    if (!outro.empty()) m += ": o banco recebe remessa só em " + std::string(outro);
+    return m;
+}
 inline std::string nomesEsgotados(std::string_view dir) {
     return "Não há mais nomes livres para arquivos de remessa hoje em:\r\n" + std::string(dir) +
            "\r\nMova ou apague arquivos antigos, ou informe o nome do arquivo.";

@@ -25,6 +25,9 @@ public:
     std::string TipoOcorrenciaToDescricao(TTipoOcorrencia TipoOcorrencia) override;
     std::string CodMotivoRejeicaoToDescricao(TTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     using TBancoClass::CodMotivoRejeicaoToDescricao;
+
+    // As a bank that writes CNAB 400 remittances only.
+    void SoRemessa400() { fpLeiautes.remessa240 = false; }
 };
 
 inline constexpr TTipoCobranca kCobrancaTeste = cobBancoMercantil;

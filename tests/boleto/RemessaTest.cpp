@@ -202,6 +202,31 @@ TEST(Remessa, ListaVaziaEBancoSemLayout) {
     }
 }
 
+// A layout the bank does not declare is refused before the header is composed
+// or any folder or file created, naming the layout the bank does write.
+TEST(RemessaArquivo, LeiauteQueOBancoNaoEscreveNaoCriaNada) {
+    Cenario c;
+    c.titulo();
+    auto& banco = static_cast<teste::TBancoTeste&>(c.boleto.Banco().BancoClass());
+    banco.SoRemessa400();
+    c.boleto.setLayoutRemessa(c240);
+    DiretorioTemporario dir;
+    c.boleto.setDirArqRemessa((dir.caminho() / "novo").string());
+    try {
+        c.boleto.GerarRemessa(1);
+        FAIL();
+    } catch (const EBoleto& e) {
+        EXPECT_STREQ(e.what(),
+                     "Layout CNAB240 não suportado pelo banco BANCO TESTE: o banco recebe remessa só em CNAB400");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.caminho()));
+    std::ostringstream s;
+    EXPECT_THROW(c.boleto.GerarRemessaStream(1, s), EBoleto);
+    EXPECT_TRUE(s.str().empty());
+    c.boleto.setLayoutRemessa(c400);
+    EXPECT_FALSE(gerar(c.boleto).empty()) << "o CNAB 400 continua";
+}
+
 TEST(Remessa, EstouroDeCampoNomeiaOTitulo) {
     Cenario c;
     c.titulo("1", "NF1");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "BancoTeste.h"
 #include "boleto/EBoleto.h"
 #include "boleto/TBoleto.h"
@@ -263,6 +265,14 @@ TEST(DefinirBancoTest, BancoComLeiauteAceitoOsDemaisRecusados) {
     boleto::teste::RegistroBancoTeste registro;
     ASSERT_TRUE(DefinirBanco(b, QStringLiteral("389")));
     EXPECT_EQ(b.Banco().TipoCobranca(), boleto::teste::kCobrancaTeste);
+
+    // Banestes and HSBC accounts reach their own layouts, stored with or
+    // without the leading zero.
+    for (const auto& [codigo, tipo] : {std::pair{"021", boleto::cobBanestes}, std::pair{"21", boleto::cobBanestes},
+                                       std::pair{"399", boleto::cobHSBC}}) {
+        ASSERT_TRUE(DefinirBanco(b, QString::fromLatin1(codigo))) << codigo;
+        EXPECT_EQ(b.Banco().TipoCobranca(), tipo) << codigo;
+    }
 }
 
 TEST(BancosCobrancaTest, ListasDeInstrucoesPorBanco) {

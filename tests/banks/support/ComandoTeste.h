@@ -80,6 +80,19 @@ protected:
         return bytes;
     }
 
+    // `remessa EXECUCAO -o PASTA/remessa`: the files the run writes, for the
+    // tests that give a remittance where a return is expected.
+    std::vector<std::filesystem::path> remessasDaExecucao(const std::string& execucao) const {
+        const std::filesystem::path saida = pasta / "remessa";
+        const Resultado r = executar({"remessa", execucao, "-o", saida.string()});
+        EXPECT_EQ(r.status, 0) << r.erro;
+        std::vector<std::filesystem::path> arquivos;
+        if (std::filesystem::is_directory(saida))
+            for (const auto& e : std::filesystem::directory_iterator(saida)) arquivos.push_back(e.path());
+        EXPECT_FALSE(arquivos.empty());
+        return arquivos;
+    }
+
     void SetUp() override {
         const ::testing::UnitTest& teste = *::testing::UnitTest::GetInstance();
         pasta = std::filesystem::temp_directory_path() /
@@ -107,6 +120,19 @@ inline nlohmann::json retornoConferindoSoOBanco(const std::string& arquivo, int 
     EXPECT_TRUE(recusa.saida.empty());
     EXPECT_NE(recusa.erro.find("o arquivo é do banco " + std::to_string(banco)), std::string::npos) << recusa.erro;
     return r.status == 0 ? nlohmann::json::parse(r.saida) : nlohmann::json::object();
+}
+
+// `retorno ARQUIVO --banco N` for remittances (ours or the bank's own
+// reference files): each is refused with exit 1, nothing on standard output
+// and the message that the file is not a collection return.
+inline void remessasRecusadasComoRetorno(int banco, const std::vector<std::filesystem::path>& remessas) {
+    for (const std::filesystem::path& remessa : remessas) {
+        SCOPED_TRACE(remessa.filename().string());
+        const Resultado r = executar({"retorno", remessa.string(), "--banco", std::to_string(banco)});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.saida.empty());
+        EXPECT_NE(r.erro.find("Não é um arquivo de Retorno de cobrança"), std::string::npos) << r.erro;
+    }
 }
 
 // `retorno ARQUIVO --le-cedente` for the bank's hand-made returns and for
