@@ -46,10 +46,6 @@ inline std::string retorno400(int quantidade) {
         arquivo += d.bytes() + "\r\n";
         total += 1000 + i;
     }
-    // The trailer's count and total: the engine checks them against the
-    // details.
-    long long total = 0;
-    for (int i = 0; i < quantidade; ++i) total += 1000 + i;
     Registro t(400);
     t.fixo(1, "9201341")
         .numero(213, 8, quantidade, "Quantidade")
