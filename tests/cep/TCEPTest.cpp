@@ -337,6 +337,7 @@ private slots:
     void respostaSemFimRecusadaNoLimite() {
         servidor_.setResposta({200, json, viaCepSe + QByteArray(8 << 20, ' '), true, true});
         auto cep = novoCliente(WebServiceCep::wsViaCep);
+        cep->setTempoLimite(30s);  // only the size limit may end this lookup
         Registro registro(*cep);
         cep->BuscarPorCEP(QStringLiteral("01001-000"));
         // The server writes megabytes from this same thread: on a loaded
