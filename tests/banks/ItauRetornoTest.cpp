@@ -12,8 +12,8 @@
 
 #include "ItauCenario.h"
 #include "boleto/ArquivoRetorno.h"
-#include "boleto/LeitorRetorno.h"
 #include "boleto/EBoleto.h"
+#include "boleto/LeitorRetorno.h"
 #include "boleto/Texto.h"
 
 using namespace boleto;
@@ -45,15 +45,6 @@ std::string raizFixtures() {
 #else
     return {};
 #endif
-}
-
-struct Motivos {
-    std::vector<std::string> codigos;
-    std::vector<std::string> textos;
-};
-
-Motivos motivos(const TTitulo& t) {
-    return {t.MotivoRejeicaoComando(), t.DescricaoMotivoRejeicaoComando()};
 }
 
 // ---------------------------------------------------------------- own CNAB 400
