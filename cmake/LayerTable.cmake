@@ -6,10 +6,12 @@
 #   tools     src/cli                   the engine's command-line tool
 #   data      src/data                  Qt Core and Qt SQL, no widgets
 #   widgets   src/widgets               shared widgets
-#   services  src/cep                   work without a screen of its own that
-#                                       several features use
-#   features  src/registers, src/export, src/collection, src/reports
-#                                       the screens; no feature uses another
+#   services  src/cep, src/reports      work without a screen of its own that
+#                                       the screens use (postal-code lookup,
+#                                       boleto print layouts, reports)
+#   features  src/registers, src/export, src/collection
+#                                       the screens; no screen folder uses
+#                                       another
 #   shell     src/shell                 start-up, main window, the one place
 #                                       that knows every screen
 set(COBRANTEX_LAYERS engine tools data widgets services features shell)
@@ -22,7 +24,7 @@ set(COBRANTEX_LAYER_OF_FOLDER_cep services)
 set(COBRANTEX_LAYER_OF_FOLDER_registers features)
 set(COBRANTEX_LAYER_OF_FOLDER_export features)
 set(COBRANTEX_LAYER_OF_FOLDER_collection features)
-set(COBRANTEX_LAYER_OF_FOLDER_reports features)
+set(COBRANTEX_LAYER_OF_FOLDER_reports services)
 set(COBRANTEX_LAYER_OF_FOLDER_shell shell)
 
 # Outside libraries, by the lowest layer allowed to link them.
