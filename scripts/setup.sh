@@ -6,9 +6,10 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
-  libgl-dev nlohmann-json3-dev
+  libgl-dev nlohmann-json3-dev libsimdjson-dev hyperfine
   libgtest-dev libgmock-dev libbenchmark-dev
   postgresql poppler-utils xvfb xauth
+  zlib1g-dev fonts-liberation2 zbar-tools
   clang libclang-rt-14-dev clang-format
 )
 

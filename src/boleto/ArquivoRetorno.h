@@ -47,6 +47,7 @@ public:
     // A new title with the engine's defaults, appended to Titulos.
     TTitulo& CriarTitulo();
     std::vector<std::unique_ptr<TTitulo>>& Titulos() { return titulos_; }
+    const std::vector<std::unique_ptr<TTitulo>>& Titulos() const { return titulos_; }
 
     int NumeroArquivo = 0;
     Date DataArquivo;

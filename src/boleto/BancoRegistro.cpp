@@ -3,12 +3,12 @@
 #include <array>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 
 #include "EBoleto.h"
 #include "Mensagens.h"
 #include "TBancoClass.h"
 #include "Texto.h"
-#include "banks/BancoItau.h"
 
 namespace boleto {
 
@@ -54,16 +54,14 @@ constexpr std::array<E, kQuantidadeTiposCobranca> kEntradas = {{
     {cobUnicredSC, "cobUnicredSC", 237, 2, "BRADESCO", 0},
 }};
 
-// The layouts of the banks this system collects with. A bank layout adds its
-// line here:  case cobItau: return std::make_unique<TBancoItau>(owner);
-std::unique_ptr<TBancoClass> criarLayout(TTipoCobranca tipo, TBanco& owner) {
-    (void)owner;
-    switch (tipo) {
-        case cobItau:
-            return std::make_unique<TBancoItau>(owner);
-        default:
-            return nullptr;
-    }
+// The layouts registered by the bank files, gathered once.
+const registro::LayoutsRegistrados& layouts() {
+    static const registro::LayoutsRegistrados todos = [] {
+        registro::LayoutsRegistrados l;
+        registro::RegistrarTodos(l);
+        return l;
+    }();
+    return todos;
 }
 
 std::map<TTipoCobranca, BancoRegistro::Fabrica>& fabricasRegistradas() {
@@ -90,14 +88,18 @@ std::unique_ptr<TBancoClass> BancoRegistro::criar(TTipoCobranca tipo, TBanco& ow
         if (auto it = f.find(tipo); it != f.end()) fabrica = it->second;
     }
     if (fabrica) return fabrica(owner);
-    if (auto layout = criarLayout(tipo, owner)) return layout;
-    auto base = std::make_unique<TBancoClass>(owner);
+    const auto layout = layouts().fabrica(tipo);
+    std::unique_ptr<TBancoClass> banco = layout ? layout(owner) : std::make_unique<TBancoClass>(owner);
     const Entrada& e = entrada(tipo);
-    base->fpNumero = e.numero;
-    base->fpDigito = e.digito;
-    base->fpNome = std::string(e.nome);
-    base->fpNumeroCorrespondente = e.numeroCorrespondente;
-    return base;
+    banco->fpNumero = e.numero;
+    banco->fpDigito = e.digito;
+    banco->fpNome = std::string(e.nome);
+    banco->fpNumeroCorrespondente = e.numeroCorrespondente;
+    return banco;
+}
+
+bool BancoRegistro::temLayout(TTipoCobranca tipo) {
+    return layouts().fabrica(tipo) != nullptr;
 }
 
 BancoRegistro::Fabrica BancoRegistro::registrar(TTipoCobranca tipo, Fabrica fabrica) {
@@ -172,5 +174,23 @@ TTipoCobranca BancoRegistro::GetTipoCobranca(int NumeroBanco, const std::string&
             throw EBoleto(mensagens::numeroBancoInvalido(NumeroBanco));
     }
 }
+
+namespace registro {
+
+void LayoutsRegistrados::adicionar(TTipoCobranca tipo, std::unique_ptr<TBancoClass> (*fabrica)(TBanco&)) {
+    const auto i = static_cast<std::size_t>(tipo);
+    if (i >= std::size(fabricas_)) throw std::logic_error("tipo de cobrança fora da tabela");
+    if (fabricas_[i])
+        throw std::logic_error("dois leiautes registrados para " +
+                               std::string(BancoRegistro::entrada(tipo).nomeEnumeracao));
+    fabricas_[i] = fabrica;
+}
+
+std::unique_ptr<TBancoClass> (*LayoutsRegistrados::fabrica(TTipoCobranca tipo) const)(TBanco&) {
+    const auto i = static_cast<std::size_t>(tipo);
+    return i < std::size(fabricas_) ? fabricas_[i] : nullptr;
+}
+
+}  // namespace registro
 
 }  // namespace boleto

@@ -13,11 +13,13 @@ constexpr std::array<char32_t, 32> kHigh = {0x20AC, 0,      0x201A, 0x0192, 0x20
                                             0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-char toCp1252(char32_t cp) {
+}  // namespace
+
+char cp1252Byte(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
     for (std::size_t i = 0; i < kHigh.size(); ++i)
         if (kHigh[i] != 0 && kHigh[i] == cp) return static_cast<char>(0x80 + i);
-    return '?';
+    return 0;
 }
 
 void appendUtf8(std::string& out, char32_t cp) {
@@ -38,8 +40,7 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// Decodes one UTF-8 sequence at s[i]; returns its length, 0 when invalid.
-std::size_t decodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
+std::size_t decodeUtf8At(std::string_view s, std::size_t i, char32_t& cp) {
     const auto b0 = static_cast<std::uint8_t>(s[i]);
     std::size_t len;
     char32_t min;
@@ -65,20 +66,19 @@ std::size_t decodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
     return len;
 }
 
-}  // namespace
-
 std::string utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         char32_t cp = 0;
-        const std::size_t len = decodeUtf8(utf8, i, cp);
+        const std::size_t len = decodeUtf8At(utf8, i, cp);
         if (len == 0) {
             out += '?';
             ++i;
             continue;
         }
-        out += toCp1252(cp);
+        const char b = cp1252Byte(cp);
+        out += (b == 0 && cp != 0) ? '?' : b;
         i += len;
     }
     return out;
@@ -104,7 +104,7 @@ std::string cp1252ToUtf8(std::string_view bytes) {
 bool isValidUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
         char32_t cp = 0;
-        const std::size_t len = decodeUtf8(bytes, i, cp);
+        const std::size_t len = decodeUtf8At(bytes, i, cp);
         if (len == 0) return false;
         i += len;
     }

@@ -17,4 +17,14 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // Whether the bytes form valid UTF-8 (used to tell how a text file was saved).
 bool isValidUtf8(std::string_view bytes);
 
+// The pieces the conversions are made of, for the text routines that go
+// further (TextoArquivo.h).
+// The byte of a code point in Windows-1252, or 0 when the code page has none
+// (U+0000 itself is byte 0 too; callers treat it as a control character).
+char cp1252Byte(char32_t codePoint);
+// Decodes the UTF-8 sequence starting at utf8[i] into codePoint and returns
+// its length; 0 when the bytes there are not UTF-8.
+std::size_t decodeUtf8At(std::string_view utf8, std::size_t i, char32_t& codePoint);
+void appendUtf8(std::string& out, char32_t codePoint);
+
 }  // namespace boleto

@@ -148,11 +148,25 @@ void TBoleto::LerRetorno(std::istream* AStream) {
         }
         layoutRemessa_ = arquivo.Layout();
 
+        // A bank whose layout has not landed would read the file at the
+        // generic positions, giving wrong amounts: refused instead.
+        TBancoClass& banco = banco_->BancoClass();
+        const LeiautesBanco& leiautes = banco.Leiautes();
+        const bool le240 = leiautes.retorno240, le400 = leiautes.retorno400;
+        if (!(arquivo.Layout() == c240 ? le240 : le400)) {
+            std::string mensagem = mensagens::semLeiauteRetorno(banco.Numero());
+            if (le240 || le400) mensagem += arquivo.Layout() == c240 ? " CNAB 240" : " CNAB 400";
+            throw EBoleto(mensagem);
+        }
+
+        // The whole file is checked before anything in it is used.
+        banco.ConferirRetorno(arquivo);
         RetornoResultado resultado(*this);
         if (arquivo.Layout() == c240)
-            banco_->LerRetorno240(arquivo, resultado);
+            banco.LerRetorno240(arquivo, resultado);
         else
-            banco_->LerRetorno400(arquivo, resultado);
+            banco.LerRetorno400(arquivo, resultado);
+        banco.ConferirTotaisRetorno(arquivo, resultado);
 
         lista_.Trocar(resultado.Titulos());
         numeroArquivo_ = resultado.NumeroArquivo;

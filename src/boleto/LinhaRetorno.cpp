@@ -50,19 +50,36 @@ Money LinhaRetorno::valor(int posicao, int tamanho, std::string_view campo) cons
     return Money::fromCents(inteiroObrigatorio(posicao, tamanho, campo));
 }
 
-Date LinhaRetorno::data6(int posicao) const {
-    const auto v = inteiro(posicao, 6);
-    if (!v || *v == 0 || bruto(posicao, 6).size() != 6) return {};
-    const int d = static_cast<int>(*v / 10000), m = static_cast<int>(*v / 100 % 100), a = static_cast<int>(*v % 100);
-    return Date::fromYmd(2000 + a, m, d).value_or(Date{});
+namespace {
+
+bool zerosOuBrancos(std::string_view b) {
+    for (char c : b)
+        if (c != '0' && c != ' ') return false;
+    return true;
 }
 
-Date LinhaRetorno::data8(int posicao) const {
-    const auto v = inteiro(posicao, 8);
-    if (!v || *v == 0 || bruto(posicao, 8).size() != 8) return {};
-    const int d = static_cast<int>(*v / 1000000), m = static_cast<int>(*v / 10000 % 100),
-              a = static_cast<int>(*v % 10000);
-    return Date::fromYmd(a, m, d).value_or(Date{});
+}  // namespace
+
+Date LinhaRetorno::data6(int posicao, std::string_view campo) const {
+    return data(posicao, 6, campo);
+}
+
+Date LinhaRetorno::data8(int posicao, std::string_view campo) const {
+    return data(posicao, 8, campo);
+}
+
+// "ddmmyy" (6) or "ddmmyyyy" (8).
+Date LinhaRetorno::data(int posicao, int tamanho, std::string_view campo) const {
+    const std::string_view b = bruto(posicao, tamanho);
+    if (zerosOuBrancos(b)) return {};
+    const auto v = InteiroDe(b);
+    if (v && b.size() == static_cast<std::size_t>(tamanho) && b.find(' ') == std::string_view::npos) {
+        const std::int64_t divisorDia = tamanho == 6 ? 10000 : 1000000, divisorMes = divisorDia / 100;
+        const int d = static_cast<int>(*v / divisorDia), m = static_cast<int>(*v / divisorMes % 100);
+        const int a = tamanho == 6 ? 2000 + static_cast<int>(*v % 100) : static_cast<int>(*v % 10000);
+        if (const auto resultado = Date::fromYmd(a, m, d)) return *resultado;
+    }
+    throw EBoleto(mensagens::dataInvalidaNaLinha(numero_, posicao, tamanho, campo, cp1252ToUtf8(b)));
 }
 
 }  // namespace boleto

@@ -44,12 +44,16 @@ public:
     // An amount in centavos; blanks read 0; any other non-digit raises, so a
     // damaged line never becomes a wrong amount.
     Money valor(int posicao, int tamanho, std::string_view campo) const;
-    // "ddmmyy" (years 2000 to 2099) or "ddmmyyyy"; zeros, blanks or a day that
-    // does not exist give a date that is not set.
-    Date data6(int posicao) const;
-    Date data8(int posicao) const;
+    // "ddmmyy" (years 2000 to 2099) or "ddmmyyyy". Zeros or blanks are a date
+    // that is not set; anything else that is not a day of the calendar
+    // ("310299", "12/05/26") raises naming the line, the positions and the
+    // field, so a damaged date never reads as "no date".
+    Date data6(int posicao, std::string_view campo = "data") const;
+    Date data8(int posicao, std::string_view campo = "data") const;
 
 private:
+    Date data(int posicao, int tamanho, std::string_view campo) const;
+
     std::string_view bytes_;
     int numero_;
 };

@@ -23,6 +23,7 @@ inline constexpr std::string_view kConta = "Conta não informada";
 inline constexpr std::string_view kDigitoConta = "Dígito da conta não informado";
 inline constexpr std::string_view kAgencia = "Agência não informada";
 inline constexpr std::string_view kDigitoAgencia = "Dígito da agência não informado";
+inline constexpr std::string_view kDocumentoCedente = "CNPJ/CPF do cedente não informado";
 inline constexpr std::string_view kSemBoletoPrinter = "Nenhum componente \"BoletoPrinter\" associado";
 inline constexpr std::string_view kListaSemTitulos = "Nenhum Título encontrado na Lista de Boletos";
 inline constexpr std::string_view kSemMail = "Nenhum componente \"Mail\" associado";
@@ -41,6 +42,10 @@ inline std::string numeroBancoInvalido(int numero) {
 inline std::string campoLivreInvalido(std::string_view nomeBanco, std::size_t tamanho) {
     return "O banco " + std::string(nomeBanco) +
            " não forneceu o campo livre do código de barras (25 dígitos; recebido " + std::to_string(tamanho) + ")";
+}
+inline std::string vencimentoSemFator(std::string_view data) {
+    return "Vencimento " + std::string(data) +
+           " não cabe no código de barras: o fator de vencimento só representa datas a partir de 08/10/1997";
 }
 inline std::string valorNaoCabeCodigoBarras(std::string_view valor) {
     return "Valor do documento " + std::string(valor) + " não cabe no código de barras (máximo 99.999.999,99)";
@@ -65,6 +70,10 @@ inline std::string registroTamanhoInvalido(int linha, std::size_t tamanho, int e
     return "Registro com tamanho inválido na linha " + std::to_string(linha) +
            " da remessa: " + std::to_string(tamanho) + " posições em vez de " + std::to_string(esperado);
 }
+inline std::string caractereSemCp1252NasPosicoes(int posicao, int tamanho, std::string_view caractere) {
+    return "Texto nas posições " + std::to_string(posicao) + " a " + std::to_string(posicao + tamanho - 1) +
+           " contém " + std::string(caractere) + ", que não existe no Windows-1252 dos arquivos do banco";
+}
 inline std::string noTitulo(std::string_view titulo, std::string_view mensagem) {
     return "Título " + std::string(titulo) + ": " + std::string(mensagem);
 }
@@ -80,6 +89,10 @@ inline std::string layoutNaoSuportado(std::string_view layout, std::string_view 
 inline std::string nomesEsgotados(std::string_view dir) {
     return "Não há mais nomes livres para arquivos de remessa hoje em:\r\n" + std::string(dir) +
            "\r\nMova ou apague arquivos antigos, ou informe o nome do arquivo.";
+}
+inline std::string remessaJaExiste(std::string_view arquivo) {
+    return "Já existe o arquivo de remessa:\r\n" + std::string(arquivo) +
+           "\r\nEle pode já ter sido enviado ao banco; escolha outro nome ou confirme a substituição.";
 }
 inline std::string erroGravacao(std::string_view arquivo, std::string_view motivo) {
     return "Não foi possível gravar o arquivo de remessa:\r\n" + std::string(arquivo) + "\r\n" + std::string(motivo);
@@ -140,10 +153,59 @@ inline constexpr std::string_view kOcorrenciaNaoCatalogada = "Ocorrência não c
 inline constexpr std::string_view kMotivoInvalido = "Motivo inválido";
 inline constexpr std::string_view kSemMotivo = "Sem Motivo";
 
+// Checks of a whole return file: each names the line and what is wrong, and
+// ends with the same advice, since the file as a whole cannot be trusted.
+inline constexpr std::string_view kPecaNovoArquivo =
+    " O arquivo foi alterado ou corrompido; peça ao banco um novo arquivo.";
+inline std::string retornoRecusado(int linha, std::string_view motivo) {
+    return "Linha " + std::to_string(linha) + " do arquivo de retorno: " + std::string(motivo) + "." +
+           std::string(kPecaNovoArquivo);
+}
+inline std::string linhaDeslocada(int linha, std::size_t tamanho, int esperado) {
+    return retornoRecusado(linha, "tem " + std::to_string(tamanho) + " posições em vez de " + std::to_string(esperado) +
+                                      " e termina em branco (uma coluna a menos)");
+}
+inline std::string sequenciaErrada(int linha, std::string_view lido, long long esperado) {
+    return retornoRecusado(linha, "número sequencial \"" + std::string(lido) + "\" onde se esperava " +
+                                      std::to_string(esperado) + " (linha apagada, repetida, trocada ou deslocada)");
+}
+inline std::string registroForaDeLugar(int linha, std::string_view qual) {
+    return retornoRecusado(linha, std::string(qual));
+}
+inline std::string contagemDoTrailer(int linha, std::string_view campo, std::string_view lido, long long contado) {
+    return retornoRecusado(linha, std::string(campo) + " informa \"" + std::string(lido) + "\" mas o arquivo tem " +
+                                      std::to_string(contado));
+}
+inline std::string totalDoTrailer(int linha, std::string_view informado, std::string_view somado) {
+    return retornoRecusado(linha, "o total informado no trailer (R$ " + std::string(informado) +
+                                      ") difere da soma dos títulos (R$ " + std::string(somado) + ")");
+}
+inline std::string dataInvalidaNaLinha(int linha, int posicao, int tamanho, std::string_view campo,
+                                       std::string_view lido) {
+    return "Linha " + std::to_string(linha) + " do arquivo de retorno, posições " + std::to_string(posicao) + " a " +
+           std::to_string(posicao + tamanho - 1) + " (" + std::string(campo) + "): data inválida \"" +
+           std::string(lido) + "\"";
+}
+inline std::string sequenciaRemessaErrada(int registro, std::string_view escrito, long long esperado) {
+    return "Registro " + std::to_string(registro) + " da remessa: numeração \"" + std::string(escrito) +
+           "\" onde se esperava " + std::to_string(esperado) +
+           " (o leiaute do banco numerou os segmentos do lote fora de ordem)";
+}
+inline std::string semLeiauteRetorno(int numeroBanco) {
+    return "o banco " + std::to_string(numeroBanco) + " não tem leiaute de retorno";
+}
+
 }  // namespace boleto::mensagens
 
 namespace boleto::mensagens {
 inline std::string codigoBarrasInvalido(std::string_view codigo) {
     return "Código de barras inválido (são 44 dígitos): " + std::string(codigo);
 }
+}  // namespace boleto::mensagens
+
+// Printing.
+namespace boleto::mensagens {
+inline constexpr std::string_view kComponenteNaoAssociado = "Componente não está associado a Boleto";
+inline constexpr std::string_view kNomeArquivoNaoEspecificado = "NomeArquivo não especificado";
+inline constexpr std::string_view kBancoNaoDefinido = "Banco não definido, impossivel listar boleto";
 }  // namespace boleto::mensagens

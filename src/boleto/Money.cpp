@@ -164,3 +164,137 @@ std::string Money::toPlainBR() const {
 }
 
 }  // namespace boleto
+
+namespace boleto {
+
+namespace {
+
+bool allDigits(std::string_view s) {
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// Whole part and fraction digits (already checked to be digits) into ten
+// thousandths; the fraction may not carry more than `decimals` significant
+// digits.
+Money::Reading compose(bool negative, std::string_view whole, std::string_view fraction, int decimals) {
+    using E = Money::ReadError;
+    while (!fraction.empty() && fraction.back() == '0' && fraction.size() > static_cast<std::size_t>(decimals))
+        fraction.remove_suffix(1);
+    if (fraction.size() > static_cast<std::size_t>(decimals)) return {std::nullopt, E::TooManyDecimals};
+    std::int64_t v = 0;
+    for (char c : whole) {
+        if (v > (kMaxRaw / Money::kScale - (c - '0')) / 10) return {std::nullopt, E::OutOfRange};
+        v = v * 10 + (c - '0');
+    }
+    std::int64_t frac = 0;
+    for (std::size_t i = 0; i < 4; ++i) frac = frac * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+    const std::int64_t raw = v * Money::kScale + frac;
+    return {Money::fromRaw(negative ? -raw : raw), E::None};
+}
+
+// The text without blanks and its leading "-"; true when the sign was there.
+bool withoutSign(std::string_view& s) {
+    s = trimmed(s);
+    const bool negative = !s.empty() && s.front() == '-';
+    if (negative) s.remove_prefix(1);
+    return negative;
+}
+
+}  // namespace
+
+Money::Reading Money::parseBrazilian(std::string_view text, int decimals) {
+    using E = ReadError;
+    std::string_view s = text;
+    if (trimmed(s).empty()) return {std::nullopt, E::Empty};
+    const bool negative = withoutSign(s);
+    if (s.empty()) return {std::nullopt, E::NotANumber};
+    for (char c : s)
+        if ((c < '0' || c > '9') && c != '.' && c != ',') return {std::nullopt, E::NotANumber};
+
+    const auto comma = s.find(',');
+    if (comma != std::string_view::npos && s.find(',', comma + 1) != std::string_view::npos) {
+        // "1,234,567" groups with commas: another convention.
+        return {std::nullopt, s.find('.') == std::string_view::npos ? E::NotANumber : E::DecimalPoint};
+    }
+    std::string_view whole = s.substr(0, comma), fraction;
+    if (comma != std::string_view::npos) {
+        fraction = s.substr(comma + 1);
+        if (fraction.find('.') != std::string_view::npos) return {std::nullopt, E::DecimalPoint};
+        if (fraction.empty() || !allDigits(fraction)) return {std::nullopt, E::NotANumber};
+    }
+
+    // Dots separate thousands: a first group of 1 to 3 digits, then groups of 3.
+    std::string digits;
+    if (whole.find('.') != std::string_view::npos) {
+        std::size_t start = 0;
+        bool first = true;
+        while (true) {
+            const auto dot = whole.find('.', start);
+            const std::string_view group = whole.substr(start, dot == std::string_view::npos ? dot : dot - start);
+            const bool ok = first ? (!group.empty() && group.size() <= 3) : group.size() == 3;
+            if (!ok || !allDigits(group))
+                // "150.00", "1.5": a point where a Brazilian writes a comma.
+                return {std::nullopt, E::DecimalPoint};
+            digits += group;
+            first = false;
+            if (dot == std::string_view::npos) break;
+            start = dot + 1;
+        }
+        whole = digits;
+    } else if (whole.empty()) {
+        if (comma == std::string_view::npos) return {std::nullopt, E::NotANumber};
+        whole = "0";  // ",50"
+    }
+
+    // "1,500" and "12,345" read as thousands elsewhere.
+    if (fraction.size() == 3 && digits.empty() && whole.size() <= 3 && whole.front() != '0')
+        return {std::nullopt, E::Ambiguous};
+    return compose(negative, whole, fraction, decimals);
+}
+
+Money::Reading Money::parseMachine(std::string_view text, int decimals) {
+    using E = ReadError;
+    std::string_view s = text;
+    if (trimmed(s).empty()) return {std::nullopt, E::Empty};
+    const bool negative = withoutSign(s);
+    const auto point = s.find('.');
+    const std::string_view whole = s.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : s.substr(point + 1);
+    if (whole.empty() || !allDigits(whole) || !allDigits(fraction) ||
+        (point != std::string_view::npos && fraction.empty()))
+        return {std::nullopt, E::NotANumber};
+    return compose(negative, whole, fraction, decimals);
+}
+
+std::string Money::describe(ReadError error, std::string_view text, int decimals) {
+    const std::string t(text);
+    switch (error) {
+        case ReadError::None:
+            return {};
+        case ReadError::Empty:
+            return "valor não informado";
+        case ReadError::NotANumber:
+            return "valor inválido \"" + t + "\" (escreva como 1.234,56)";
+        case ReadError::DecimalPoint:
+            return "valor \"" + t +
+                   "\" usa ponto como separador decimal: escreva os centavos depois da vírgula (1.234,56)"
+                   " ou use um número JSON (1234.56)";
+        case ReadError::Ambiguous: {
+            const std::string_view v = trimmed(text);
+            const auto comma = v.find(',');
+            const std::string whole(v.substr(0, comma)), fraction(v.substr(comma + 1));
+            return "valor \"" + t + "\" pode ser lido como " + whole + "," + fraction.substr(0, 2) + " ou como " +
+                   whole + "." + fraction + ",00: escreva um dos dois";
+        }
+        case ReadError::TooManyDecimals:
+            return decimals == 2 ? "valor \"" + t + "\" tem fração de centavo; este campo aceita só centavos"
+                                 : "valor \"" + t + "\" tem mais de " + std::to_string(decimals) + " casas decimais";
+        case ReadError::OutOfRange:
+            return "valor \"" + t + "\" grande demais";
+    }
+    return {};
+}
+
+}  // namespace boleto

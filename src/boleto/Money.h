@@ -25,6 +25,34 @@ public:
     // Empty text, letters, exponents or more decimals give nullopt.
     static std::optional<Money> parse(std::string_view text);
 
+    // Why an amount was refused by parseBrazilian or parseMachine.
+    enum class ReadError {
+        None,
+        Empty,            // nothing but blanks
+        NotANumber,       // letters, a misplaced separator, an exponent...
+        DecimalPoint,     // "150.00", "1,234.56": a point used for decimals
+        Ambiguous,        // "1,500": 1,50 for a Brazilian, 1500 for others
+        TooManyDecimals,  // a fraction beyond the field's decimals ("1,505" in centavos)
+        OutOfRange,       // more than the 64-bit count holds
+    };
+    // The amount read, or why it was refused.
+    struct Reading;
+
+    // An amount as a Brazilian writes it: comma for decimals, dots between
+    // thousands ("1.500" is one thousand five hundred, "1,5" is 1,50,
+    // "1.234,56"); an optional leading "-". A text that another convention
+    // would read differently is refused, never guessed: a point followed by
+    // other than three digits ("150.00"), a point after the comma, or a
+    // comma followed by exactly three digits after a short whole part
+    // ("1,500"). Decimals beyond `decimals` that are not zeros are refused,
+    // not rounded. The rule of every amount a person types.
+    static Reading parseBrazilian(std::string_view text, int decimals = 4);
+    // An amount written by a program: the text of a JSON number ("1500",
+    // "1500.5", "-0.25"), no exponent, no thousands; the same decimals rule.
+    static Reading parseMachine(std::string_view text, int decimals = 4);
+    // The refusal in a clerk's words ("pode ser lido como 1,50 ou 1.500,00...").
+    static std::string describe(ReadError error, std::string_view text, int decimals);
+
     constexpr std::int64_t raw() const { return value_; }
     constexpr bool isZero() const { return value_ == 0; }
     constexpr bool isNegative() const { return value_ < 0; }
@@ -65,6 +93,11 @@ public:
 private:
     constexpr explicit Money(std::int64_t v) : value_(v) {}
     std::int64_t value_ = 0;
+};
+
+struct Money::Reading {
+    std::optional<Money> value;
+    ReadError error = ReadError::None;
 };
 
 // Divides with ties to even; divisor > 0.

@@ -1,32 +1,42 @@
 #include "Registro.h"
 
+#include <algorithm>
 #include <cstring>
 
-#include "Cp1252.h"
 #include "EBoleto.h"
 #include "Mensagens.h"
 #include "Texto.h"
+#include "TextoArquivo.h"
 
 namespace boleto {
 
 namespace {
 
-// Writes a UTF-8 value as Windows-1252 bytes into the field, cut to its
-// width, control characters as spaces; returns the bytes written.
-std::size_t escreverTexto(char* p, std::size_t largura, std::string_view utf8) {
+char semControle(char c) {
+    return (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? ' ' : c;
+}
+
+// Writes a UTF-8 value as Windows-1252 bytes into p, at most `largura` bytes,
+// control characters as spaces; returns the bytes written. A character the
+// code page lacks becomes its plain letter; one with none raises, naming the
+// field's positions (never a "?" in a bank file).
+std::size_t escreverTexto(char* p, std::size_t largura, std::string_view utf8, int posicao, int tamanho) {
+    std::size_t ascii = 0;
+    while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
     std::size_t n = 0;
-    for (std::size_t i = 0; i < utf8.size() && n < largura; ++i) {
-        if (static_cast<unsigned char>(utf8[i]) >= 0x80) {
-            const std::string b = utf8ToCp1252(utf8.substr(i));
-            for (std::size_t k = 0; k < b.size() && n < largura; ++k) {
-                const char c = b[k];
-                p[n++] = (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? ' ' : c;
-            }
-            return n;
-        }
-        const char c = utf8[i];
-        p[n++] = (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? ' ' : c;
+    if (ascii == utf8.size() || ascii > largura) {
+        for (const std::size_t fim = std::min(ascii, largura); n < fim; ++n) p[n] = semControle(utf8[n]);
+        return n;
     }
+    // The letter before the first other character may take the accent that
+    // follows it, so it is converted with the rest.
+    const std::size_t simples = ascii > 0 ? ascii - 1 : 0;
+    for (; n < simples; ++n) p[n] = semControle(utf8[n]);
+    const TextoCp1252 resto = ParaCp1252(utf8.substr(simples));
+    if (!resto.completo())
+        throw EBoletoCampo(
+            mensagens::caractereSemCp1252NasPosicoes(posicao, tamanho, DescreverCaractere(resto.semEquivalente)));
+    for (std::size_t k = 0; k < resto.bytes.size() && n < largura; ++k) p[n++] = semControle(resto.bytes[k]);
     return n;
 }
 
@@ -91,7 +101,7 @@ Registro& Registro::data(int posicao, Date d, std::string_view formato) {
 
 Registro& Registro::texto(int posicao, int tamanho, std::string_view utf8) {
     char* p = lugar(posicao, tamanho);
-    const std::size_t n = escreverTexto(p, static_cast<std::size_t>(tamanho), utf8);
+    const std::size_t n = escreverTexto(p, static_cast<std::size_t>(tamanho), utf8, posicao, tamanho);
     std::memset(p + n, ' ', static_cast<std::size_t>(tamanho) - n);
     return *this;
 }
@@ -99,7 +109,7 @@ Registro& Registro::texto(int posicao, int tamanho, std::string_view utf8) {
 Registro& Registro::textoDireita(int posicao, int tamanho, std::string_view utf8) {
     char* p = lugar(posicao, tamanho);
     std::string b(QuantidadeCaracteres(utf8), ' ');
-    b.resize(escreverTexto(b.data(), b.size(), utf8));
+    b.resize(escreverTexto(b.data(), b.size(), utf8, posicao, tamanho));
     const auto w = static_cast<std::size_t>(tamanho);
     if (b.size() >= w) {
         std::memcpy(p, b.data(), w);

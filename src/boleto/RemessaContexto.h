@@ -48,11 +48,14 @@ public:
     Money VlrRegsCobranca;
 
 private:
+    void conferirNumeracao240(std::string_view linha);
+
     TLayoutRemessa layout_;
     int numeroRemessa_;
     bool removerAcentos_;
     Destino destino_;
     int quantidade_ = 0;
+    long long registrosDoLote_ = 0;
     std::string bytes_;
 };
 

@@ -309,24 +309,66 @@ std::string TBancoClass::TipoDescontoToString(TTipoDesconto AValue) {
     return umDigito(static_cast<int>(AValue));
 }
 
-std::string TBancoClass::TipoOcorrenciaToDescricao(TTipoOcorrencia) {
-    return {};
+// With a table of occurrences, the mappings answer from it: a type the bank
+// does not report in the layout has no text and the code "02" (never shown as
+// "02-Entrada Confirmada": a read code is described by itself), an unlisted
+// code is toRetornoOutrasOcorrencias. Without one, the base answers of the
+// original design.
+std::string TBancoClass::TipoOcorrenciaToDescricao(TTipoOcorrencia TipoOcorrencia) {
+    const auto* o = OcorrenciaPorTipo(TabelaOcorrencias(), TipoOcorrencia, Layout());
+    return o ? std::string(o->descricao) : std::string();
 }
-TTipoOcorrencia TBancoClass::CodOcorrenciaToTipo(int) {
-    return toRemessaRegistrar;
+
+TTipoOcorrencia TBancoClass::CodOcorrenciaToTipo(int CodOcorrencia) {
+    const auto tabela = TabelaOcorrencias();
+    if (tabela.empty()) return toRemessaRegistrar;
+    const auto* o = OcorrenciaPorCodigo(tabela, CodOcorrencia, Layout());
+    return o ? o->tipo : toRetornoOutrasOcorrencias;
 }
-std::string TBancoClass::TipoOCorrenciaToCod(TTipoOcorrencia) {
-    return {};
+
+std::string TBancoClass::TipoOCorrenciaToCod(TTipoOcorrencia TipoOcorrencia) {
+    const auto tabela = TabelaOcorrencias();
+    if (tabela.empty()) return {};
+    const auto* o = OcorrenciaPorTipo(tabela, TipoOcorrencia, Layout());
+    return o ? NumeroComZeros(o->codigo, 2) : "02";
 }
-std::string TBancoClass::CodMotivoRejeicaoToDescricao(TTipoOcorrencia, int) {
-    return {};
+
+bool TBancoClass::ConheceOcorrencia(int codigo) {
+    const auto tabela = TabelaOcorrencias();
+    if (!tabela.empty()) return OcorrenciaPorCodigo(tabela, codigo, Layout()) != nullptr;
+    // A layout that maps codes in code: known when the code comes back.
+    const auto volta = InteiroDe(TipoOCorrenciaToCod(CodOcorrenciaToTipo(codigo)));
+    return volta && *volta == codigo;
+}
+
+std::string TBancoClass::DescricaoOcorrencia(int codigo) {
+    if (const auto* o = OcorrenciaPorCodigo(TabelaOcorrencias(), codigo, Layout())) return std::string(o->descricao);
+    return TipoOcorrenciaToDescricao(CodOcorrenciaToTipo(codigo));
+}
+
+std::string TBancoClass::DescricaoCanalLiquidacao(std::string_view codigo) const {
+    return std::string(DescricaoCanal(TabelaCanaisLiquidacao(), codigo));
+}
+
+// A code a table lacks is still shown whole ("3999 - Outros Motivos"), never
+// cut to two digits.
+std::string TBancoClass::CodMotivoRejeicaoToDescricao(TTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    const auto tabela = TabelaMotivos();
+    if (tabela.empty()) return {};
+    std::string codigo = std::to_string(CodMotivo);
+    if (const auto* m = MotivoDoTipo(tabela, TipoOcorrencia, codigo, Layout())) return std::string(m->descricao);
+    if (codigo.size() < 2) codigo.insert(0, 2 - codigo.size(), '0');
+    return codigo + " - Outros Motivos";
 }
 
 std::string TBancoClass::CodMotivoRejeicaoToDescricao(TTipoOcorrencia TipoOcorrencia, const std::string& CodMotivo) {
     // A numeric code has the same text as its number, so a layout that only
     // keeps a numeric table serves both forms.
     if (const auto n = InteiroDe(CodMotivo)) return CodMotivoRejeicaoToDescricao(TipoOcorrencia, static_cast<int>(*n));
-    return {};
+    const auto tabela = TabelaMotivos();
+    if (tabela.empty()) return {};
+    if (const auto* m = MotivoDoTipo(tabela, TipoOcorrencia, CodMotivo, Layout())) return std::string(m->descricao);
+    return std::string(mensagens::kMotivoInvalido);
 }
 
 std::string TBancoClass::CompOcorrenciaOutrosDadosToDescricao(TComplementoOcorrenciaOutrosDados) {
@@ -335,15 +377,26 @@ std::string TBancoClass::CompOcorrenciaOutrosDadosToDescricao(TComplementoOcorre
 std::string TBancoClass::CompOcorrenciaOutrosDadosToCodigo(TComplementoOcorrenciaOutrosDados) {
     return {};
 }
-TTipoOcorrencia TBancoClass::CodOcorrenciaToTipoRemessa(int) {
+TTipoOcorrencia TBancoClass::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    for (const auto& m : TabelaMovimentosLidos())
+        if (m.codigo == CodOcorrencia) return m.tipo;
     return toRemessaRegistrar;
 }
-std::string TBancoClass::TipoOcorrenciaToCodRemessa(TTipoOcorrencia) {
+
+std::string TBancoClass::TipoOcorrenciaToCodRemessa(TTipoOcorrencia TipoOcorrencia) {
+    for (const auto& m : TabelaMovimentosRemessa()) {
+        if (m.tipo != TipoOcorrencia) continue;
+        const std::string_view codigo = Layout() == c240 ? m.codigo240 : m.codigo400;
+        if (!codigo.empty()) return std::string(codigo);
+    }
     return "01";
 }
 
 std::string TBancoClass::MontarCodigoBarras(const TTitulo& Titulo) {
-    const std::string campoLivre = ObterCampoLivre(Titulo);
+    return CodigoBarrasComCampoLivre(Titulo, ObterCampoLivre(Titulo));
+}
+
+std::string TBancoClass::CodigoBarrasComCampoLivre(const TTitulo& Titulo, std::string_view campoLivre) {
     if (campoLivre.size() != 25 || SomenteNumeros(campoLivre).size() != 25)
         throw EBoleto(mensagens::campoLivreInvalido(fpNome, campoLivre.size()));
     const Money valor = Titulo.ValorDocumento();
@@ -357,8 +410,30 @@ std::string TBancoClass::MontarCodigoBarras(const TTitulo& Titulo) {
     codigo += NumeroComZeros(centavos, 10);
     codigo += campoLivre;
     const std::string dv = ObterDigitoCodigoBarras(codigo);
+    if (codigo.size() != 43 || dv.size() != 1) throw EBoleto(mensagens::codigoBarrasInvalido(codigo + dv));
     codigo.insert(4, dv);
     return codigo;
+}
+
+Registro TBancoClass::Segmento240(char letra, std::string_view codigoMovimento) const {
+    Registro r(240);
+    r.numero(1, 3, fpNumero, "Banco.Numero")
+        .fixo(4, "0001")
+        .fixo(8, "3")
+        .fixo(14, std::string(1, letra))
+        .digitos(16, 2, codigoMovimento, "Código de movimento");
+    return r;
+}
+
+void TBancoClass::AdicionarSegmento240(Registro&& segmento, RemessaContexto& ARemessa) const {
+    segmento.numero(9, 5, ARemessa.QtdRegsLote + 1, "Sequencial do lote");
+    ARemessa.Adicionar(segmento);
+    ++ARemessa.QtdRegsLote;
+}
+
+void TBancoClass::ContarTitulo240(const TTitulo& Titulo, RemessaContexto& ARemessa) {
+    ++ARemessa.QtdRegsCobranca;
+    ARemessa.VlrRegsCobranca += Titulo.ValorDocumento();
 }
 
 std::string TBancoClass::MontarCampoNossoNumero(const TTitulo& Titulo) {
@@ -403,8 +478,12 @@ std::string TBancoClass::MontarCampoCarteira(const TTitulo& Titulo) {
 void TBancoClass::DefinirOcorrencia(TTitulo& titulo, std::string_view codigoLido) {
     std::string codigo(Aparar(codigoLido));
     if (codigo.empty()) codigo = "00";
-    titulo.OcorrenciaOriginal().setCodigoOriginal(codigo);
-    titulo.OcorrenciaOriginal().setTipo(CodOcorrenciaToTipo(static_cast<int>(InteiroDe(codigo).value_or(0))));
+    const auto numero = InteiroDe(codigo);
+    const int n = static_cast<int>(numero.value_or(0));
+    TOcorrencia& o = titulo.OcorrenciaOriginal();
+    o.setCodigoOriginal(codigo);
+    o.setTipo(CodOcorrenciaToTipo(n));
+    o.setCatalogada(numero.has_value() && ConheceOcorrencia(n));
 }
 
 }  // namespace boleto

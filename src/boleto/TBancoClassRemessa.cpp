@@ -58,7 +58,7 @@ std::string TBancoClass::ObterRegistroMensagem400(const TTitulo& T, int sequenci
         .texto(162, 80, linha(3))
         .texto(242, 80, linha(4))
         .numero(322, 38, 0, "Zeros")
-        .numero(367, 3, InteiroDe(T.Carteira()).value_or(0), "Carteira")
+        .digitos(367, 3, Aparar(T.Carteira()), "Carteira")
         .digitos(370, 5, SomenteNumeros(c.Agencia()), "Agencia")
         .digitos(375, 7, SomenteNumeros(c.Conta()), "Conta")
         .texto(382, 1, c.ContaDigito())

@@ -58,7 +58,20 @@ bool TBancoClass::ValidarDadosRetorno(const std::string& AAgencia, const std::st
     return true;
 }
 
+// ---------------------------------------------------------------- CNAB 400
+
 void TBancoClass::LerRetorno400(const ArquivoRetorno& ARetorno, RetornoResultado& Resultado) {
+    LerCabecalho400(ARetorno, Resultado);
+    for (int i = 1; i < ARetorno.Count() - 1; ++i) {
+        const LinhaRetorno l = ARetorno.Linha(i);
+        if (!EhDetalhe400(l)) continue;
+        TTitulo& t = Resultado.CriarTitulo();
+        LerDetalhe400(l, t);
+        LerMotivos400(l, t);
+    }
+}
+
+void TBancoClass::LerCabecalho400(const ArquivoRetorno& ARetorno, RetornoResultado& Resultado) {
     const LinhaRetorno cabecalho = ARetorno.Linha(0);
     if (cabecalho.inteiroOu(77, 3, -1) != fpNumero)
         throw EBoleto(mensagens::naoERetornoDoBanco(Boleto().NomeArqRetorno(), fpNome));
@@ -73,8 +86,8 @@ void TBancoClass::LerRetorno400(const ArquivoRetorno& ARetorno, RetornoResultado
     const std::string digitoConta = primeira.textoAparado(30 + fpAOwner->TamanhoConta(), 1);
 
     Resultado.NumeroArquivo = static_cast<int>(cabecalho.inteiroOuZero(109, 5));
-    Resultado.DataArquivo = cabecalho.data6(95);
-    Resultado.DataCreditoLanc = cabecalho.data6(380);
+    Resultado.DataArquivo = cabecalho.data6(95, "DataArquivo");
+    Resultado.DataCreditoLanc = cabecalho.data6(380, "DataCreditoLanc");
 
     ValidarDadosRetorno(agencia, conta, "", false);
     if (!Boleto().LeCedenteRetorno() && codigoEmpresa != PreencherEsquerda(Cedente().CodigoCedente(), 20, '0'))
@@ -95,67 +108,94 @@ void TBancoClass::LerRetorno400(const ArquivoRetorno& ARetorno, RetornoResultado
         cedente.setConta(conta);
         cedente.setContaDigito(digitoConta);
     }
+}
 
-    for (int i = 1; i < ARetorno.Count() - 1; ++i) {
-        const LinhaRetorno l = ARetorno.Linha(i);
-        if (l.caractere(1) != '1') continue;
-        TTitulo& t = Resultado.CriarTitulo();
-        t.setSeuNumero(l.texto(38, 25));
-        t.setNumeroDocumento(l.textoAparado(117, 10));
-        DefinirOcorrencia(t, l.bruto(109, 2));
-        t.setDataOcorrencia(l.data6(111));
-        t.setVencimento(l.data6(147));
-        t.setValorDocumento(l.valor(153, 13, "ValorDocumento"));
-        t.Liquidacao().setBanco(static_cast<int>(l.inteiroOu(166, 3, -1)));
-        t.Liquidacao().setAgencia(l.textoAparado(169, 4));
-        t.Liquidacao().setOrigem("");
-        t.setValorDespesaCobranca(l.valor(176, 13, "ValorDespesaCobranca"));
-        t.setValorOutrasDespesas(l.valor(189, 13, "ValorOutrasDespesas"));
-        t.setValorIOF(l.valor(215, 13, "ValorIOF"));
-        t.setValorAbatimento(l.valor(228, 13, "ValorAbatimento"));
-        t.setValorDesconto(l.valor(241, 13, "ValorDesconto"));
-        t.setValorRecebido(l.valor(254, 13, "ValorRecebido"));
-        t.setValorPago(t.ValorRecebido());
-        t.setValorMoraJuros(l.valor(267, 13, "ValorMoraJuros"));
-        t.setValorOutrosCreditos(l.valor(280, 13, "ValorOutrosCreditos"));
-        t.setDataCredito(l.data6(296));
-        t.setNossoNumeroLido(ObterNossoNumeroRetorno(l));
-        t.setCarteiraLida(l.textoAparado(ObterPosicaoCarteiraRetorno(), 3));
+bool TBancoClass::EhDetalhe400(const LinhaRetorno& linha) {
+    return linha.caractere(1) == '1';
+}
 
-        const std::string codigoOcorrencia = t.OcorrenciaOriginal().CodigoOriginal();
-        const int ocorrencia = static_cast<int>(InteiroDe(codigoOcorrencia).value_or(-1));
-        if (ocorrencia == 19) {
-            const char resposta = l.caractere(295);
-            t.MotivoRejeicaoComando().push_back(std::string(1, resposta));
-            t.DescricaoMotivoRejeicaoComando().push_back(resposta == 'A' ? "A - Aceito" : "D - Desprezado");
-            continue;
-        }
-        for (int k = 0; k < 5; ++k) {
-            std::string codigo(l.bruto(319 + 2 * k, 2));
-            if (Aparar(codigo).empty()) codigo = "00";
-            const bool zero = ehZeroOuBranco(codigo);
-            if (k == 0) {
-                const bool sempre = ocorrencia == 2 || ocorrencia == 6 || ocorrencia == 9 || ocorrencia == 10 ||
-                                    ocorrencia == 15 || ocorrencia == 17;
-                if (sempre || !zero) {
-                    adicionarMotivo(*this, t, codigo);
-                } else {
-                    t.MotivoRejeicaoComando().push_back("00");
-                    t.DescricaoMotivoRejeicaoComando().push_back(std::string(mensagens::kSemMotivo));
-                }
-            } else if (!zero) {
+void TBancoClass::LerDetalhe400(const LinhaRetorno& l, TTitulo& t) {
+    t.setSeuNumero(l.texto(38, 25));
+    t.setNumeroDocumento(l.textoAparado(117, 10));
+    DefinirOcorrencia(t, l.bruto(109, 2));
+    t.setDataOcorrencia(l.data6(111, "DataOcorrencia"));
+    t.setVencimento(l.data6(147, "Vencimento"));
+    t.setValorDocumento(l.valor(153, 13, "ValorDocumento"));
+    t.Liquidacao().setBanco(static_cast<int>(l.inteiroOu(166, 3, -1)));
+    t.Liquidacao().setAgencia(l.textoAparado(169, 4));
+    t.Liquidacao().setOrigem("");
+    t.setValorDespesaCobranca(l.valor(176, 13, "ValorDespesaCobranca"));
+    t.setValorOutrasDespesas(l.valor(189, 13, "ValorOutrasDespesas"));
+    t.setValorIOF(l.valor(215, 13, "ValorIOF"));
+    t.setValorAbatimento(l.valor(228, 13, "ValorAbatimento"));
+    t.setValorDesconto(l.valor(241, 13, "ValorDesconto"));
+    t.setValorRecebido(l.valor(254, 13, "ValorRecebido"));
+    t.setValorPago(t.ValorRecebido());
+    t.setValorMoraJuros(l.valor(267, 13, "ValorMoraJuros"));
+    t.setValorOutrosCreditos(l.valor(280, 13, "ValorOutrosCreditos"));
+    t.setDataCredito(l.data6(296, "DataCredito"));
+    t.setNossoNumeroLido(ObterNossoNumeroRetorno(l));
+    t.setCarteiraLida(l.textoAparado(ObterPosicaoCarteiraRetorno(), 3));
+}
+
+void TBancoClass::LerMotivos400(const LinhaRetorno& l, TTitulo& t) {
+    const int ocorrencia = static_cast<int>(InteiroDe(t.OcorrenciaOriginal().CodigoOriginal()).value_or(-1));
+    if (ocorrencia == 19) {
+        const char resposta = l.caractere(295);
+        t.MotivoRejeicaoComando().push_back(std::string(1, resposta));
+        t.DescricaoMotivoRejeicaoComando().push_back(resposta == 'A' ? "A - Aceito" : "D - Desprezado");
+        return;
+    }
+    for (int k = 0; k < 5; ++k) {
+        std::string codigo(l.bruto(319 + 2 * k, 2));
+        if (Aparar(codigo).empty()) codigo = "00";
+        const bool zero = ehZeroOuBranco(codigo);
+        if (k == 0) {
+            const bool sempre = ocorrencia == 2 || ocorrencia == 6 || ocorrencia == 9 || ocorrencia == 10 ||
+                                ocorrencia == 15 || ocorrencia == 17;
+            if (sempre || !zero) {
                 adicionarMotivo(*this, t, codigo);
+            } else {
+                t.MotivoRejeicaoComando().push_back("00");
+                t.DescricaoMotivoRejeicaoComando().push_back(std::string(mensagens::kSemMotivo));
             }
+        } else if (!zero) {
+            adicionarMotivo(*this, t, codigo);
         }
     }
 }
 
+std::optional<TotaisRetorno> TBancoClass::LerTotaisTrailer400(const LinhaRetorno&) {
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- CNAB 240
+
 void TBancoClass::LerRetorno240(const ArquivoRetorno& ARetorno, RetornoResultado& Resultado) {
+    LerCabecalho240(ARetorno, Resultado);
+    TTitulo* atual = nullptr;
+    for (int i = 1; i < ARetorno.Count() - 1; ++i) {
+        const LinhaRetorno l = ARetorno.Linha(i);
+        if (l.caractere(8) != '3') continue;
+        const char segmento = l.caractere(14);
+        if (segmento == 'T') {
+            atual = &Resultado.CriarTitulo();
+            LerSegmentoT(l, *atual);
+        } else if (segmento == 'U') {
+            // The file check has made sure a U follows its own T.
+            if (atual) LerSegmentoU(l, *atual);
+        } else {
+            LerOutroSegmento240(l, segmento, atual, Resultado);
+        }
+    }
+}
+
+void TBancoClass::LerCabecalho240(const ArquivoRetorno& ARetorno, RetornoResultado& Resultado) {
     const LinhaRetorno cabecalho = ARetorno.Linha(0);
     if (cabecalho.inteiroOu(1, 3, -1) != fpNumero)
         throw EBoleto(mensagens::naoERetornoDoBanco(Boleto().NomeArqRetorno(), fpNome));
 
-    Resultado.DataArquivo = cabecalho.data8(144);
+    Resultado.DataArquivo = cabecalho.data8(144, "DataArquivo");
     Resultado.NumeroArquivo = static_cast<int>(cabecalho.inteiroOuZero(158, 6));
     const std::string documento = SomenteNumeros(cabecalho.bruto(19, 14));
     ValidarDadosRetorno("", "", documento, false);
@@ -173,61 +213,65 @@ void TBancoClass::LerRetorno240(const ArquivoRetorno& ARetorno, RetornoResultado
         cedente.setContaDigito(cabecalho.textoAparado(71, 1));
     }
     cedente.setTipoInscricao(pessoa);
+}
 
-    TTitulo* atual = nullptr;
-    for (int i = 1; i < ARetorno.Count() - 1; ++i) {
-        const LinhaRetorno l = ARetorno.Linha(i);
-        if (l.caractere(8) != '3') continue;
-        if (l.caractere(14) == 'T') {
-            TTitulo& t = Resultado.CriarTitulo();
-            atual = &t;
-            DefinirOcorrencia(t, l.bruto(16, 2));
-            t.setCarteiraLida(l.textoAparado(ObterPosicaoCarteiraRetorno(), fpTamanhoCarteira));
-            t.setNossoNumeroLido(ObterNossoNumeroRetorno(l));
-            switch (l.caractere(58)) {
-                case '1':
-                    t.setCaracTitulo(tcSimples);
-                    break;
-                case '2':
-                    t.setCaracTitulo(tcVinculada);
-                    break;
-                case '3':
-                    t.setCaracTitulo(tcCaucionada);
-                    break;
-                case '4':
-                    t.setCaracTitulo(tcDescontada);
-                    break;
-                case '5':
-                    t.setCaracTitulo(tcVendor);
-                    break;
-                default:
-                    break;
-            }
-            t.setNumeroDocumento(l.textoAparado(59, fpTamanhoNumeroDocumento));
-            t.setVencimento(l.data8(74));
-            t.setValorDocumento(l.valor(82, 15, "ValorDocumento"));
-            t.setSeuNumero(l.textoAparado(106, 25));
-            t.setValorDespesaCobranca(l.valor(199, 15, "ValorDespesaCobranca"));
-            for (int k = 0; k < 5; ++k) {
-                const std::string codigo(l.bruto(214 + 2 * k, 2));
-                if (Aparar(codigo).empty() || codigo == "00") continue;
-                t.MotivoRejeicaoComando().push_back(codigo);
-                std::string descricao = CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal().Tipo(), codigo);
-                t.DescricaoMotivoRejeicaoComando().push_back(std::move(descricao));
-            }
-        } else if (atual) {
-            TTitulo& t = *atual;
-            t.setValorMoraJuros(l.valor(18, 15, "ValorMoraJuros"));
-            t.setValorDesconto(l.valor(33, 15, "ValorDesconto"));
-            t.setValorAbatimento(l.valor(48, 15, "ValorAbatimento"));
-            t.setValorIOF(l.valor(63, 15, "ValorIOF"));
-            t.setValorRecebido(l.valor(78, 15, "ValorRecebido"));
-            t.setValorOutrasDespesas(l.valor(108, 15, "ValorOutrasDespesas"));
-            t.setValorOutrosCreditos(l.valor(123, 15, "ValorOutrosCreditos"));
-            t.setDataOcorrencia(l.data8(138));
-            t.setDataCredito(l.data8(146));
-        }
+void TBancoClass::LerSegmentoT(const LinhaRetorno& l, TTitulo& t) {
+    DefinirOcorrencia(t, l.bruto(16, 2));
+    t.setCarteiraLida(l.textoAparado(ObterPosicaoCarteiraRetorno(), fpTamanhoCarteira));
+    t.setNossoNumeroLido(ObterNossoNumeroRetorno(l));
+    switch (l.caractere(58)) {
+        case '1':
+            t.setCaracTitulo(tcSimples);
+            break;
+        case '2':
+            t.setCaracTitulo(tcVinculada);
+            break;
+        case '3':
+            t.setCaracTitulo(tcCaucionada);
+            break;
+        case '4':
+            t.setCaracTitulo(tcDescontada);
+            break;
+        case '5':
+            t.setCaracTitulo(tcVendor);
+            break;
+        default:
+            break;
     }
+    t.setNumeroDocumento(l.textoAparado(59, fpTamanhoNumeroDocumento));
+    t.setVencimento(l.data8(74, "Vencimento"));
+    t.setValorDocumento(l.valor(82, 15, "ValorDocumento"));
+    t.setSeuNumero(l.textoAparado(106, 25));
+    t.setValorDespesaCobranca(l.valor(199, 15, "ValorDespesaCobranca"));
+    for (int k = 0; k < 5; ++k) {
+        const std::string codigo(l.bruto(214 + 2 * k, 2));
+        if (Aparar(codigo).empty() || codigo == "00") continue;
+        t.MotivoRejeicaoComando().push_back(codigo);
+        t.DescricaoMotivoRejeicaoComando().push_back(
+            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal().Tipo(), codigo));
+    }
+}
+
+void TBancoClass::LerSegmentoU(const LinhaRetorno& l, TTitulo& t) {
+    t.setValorMoraJuros(l.valor(18, 15, "ValorMoraJuros"));
+    t.setValorDesconto(l.valor(33, 15, "ValorDesconto"));
+    t.setValorAbatimento(l.valor(48, 15, "ValorAbatimento"));
+    t.setValorIOF(l.valor(63, 15, "ValorIOF"));
+    t.setValorRecebido(l.valor(78, 15, "ValorRecebido"));
+    t.setValorOutrasDespesas(l.valor(108, 15, "ValorOutrasDespesas"));
+    t.setValorOutrosCreditos(l.valor(123, 15, "ValorOutrosCreditos"));
+    t.setDataOcorrencia(l.data8(138, "DataOcorrencia"));
+    t.setDataCredito(l.data8(146, "DataCredito"));
+}
+
+void TBancoClass::LerOutroSegmento240(const LinhaRetorno&, char, TTitulo*, RetornoResultado&) {}
+
+long long TBancoClass::RegistrosNoTrailerLote240(long long registros) {
+    return registros;
+}
+
+std::optional<TotaisRetorno> TBancoClass::LerTotaisTrailerLote240(const LinhaRetorno&) {
+    return std::nullopt;
 }
 
 }  // namespace boleto

@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 #include "BancoRegistro.h"
+#include "ConferenciaTitulos.h"
 #include "EBoleto.h"
 #include "Mensagens.h"
 #include "TBoletoPrinterClass.h"
+#include "Texto.h"
 
 namespace boleto {
 
@@ -78,22 +80,57 @@ void TBoleto::ChecarDadosObrigatorios() const {
     if (cedente_->AgenciaDigito().empty() &&
         !um({cobCaixaEconomica, cobCaixaSicob, cobItau, cobBanrisul, cobBanestes, cobBanese, cobCitiBank}))
         throw EBoleto(std::string(mensagens::kDigitoAgencia));
+    // The beneficiary's document goes on every boleto and every file header;
+    // it is never written as zeros.
+    if (SomenteNumeros(cedente_->CNPJCPF()).empty()) throw EBoleto(std::string(mensagens::kDocumentoCedente));
 }
 
 TTipoCobranca TBoleto::GetTipoCobranca(int NumeroBanco, const std::string& Carteira) const {
     return BancoRegistro::GetTipoCobranca(NumeroBanco, Carteira);
 }
 
+namespace {
+
+// The titles about to be printed: the one chosen for individual printing, or
+// the whole list.
+void checarImpressao(const TBoleto& boleto, int individual) {
+    const TListadeBoletos& lista = boleto.ListadeBoletos();
+    if (individual < 0 || individual >= lista.Count()) return ChecarTitulos(boleto, FinalidadeConferencia::Boletos);
+    auto problemas = ConferirCedente(boleto, FinalidadeConferencia::Boletos);
+    if (problemas.empty())
+        problemas = ConferirTitulo(boleto, lista[individual], individual, FinalidadeConferencia::Boletos);
+    if (!problemas.empty()) throw EBoletoTitulo(std::move(problemas.front()));
+}
+
+}  // namespace
+
 void TBoleto::Imprimir() {
-    ChecarDadosObrigatorios();
     if (!printer_) throw EBoleto(std::string(mensagens::kSemBoletoPrinter));
+    if (banco_->Numero() == 0) throw EBoleto(std::string(mensagens::kBancoNaoDefinido));
+    ChecarDadosObrigatorios();
+    checarImpressao(*this, printer_->IndiceImprimirIndividual);
     printer_->Imprimir();
 }
 
 void TBoleto::GerarPDF() {
-    ChecarDadosObrigatorios();
     if (!printer_) throw EBoleto(std::string(mensagens::kSemBoletoPrinter));
+    ChecarDadosObrigatorios();
+    checarImpressao(*this, printer_->IndiceImprimirIndividual);
     printer_->GerarPDF();
+}
+
+void TBoleto::GerarHTML() {
+    if (!printer_) throw EBoleto(std::string(mensagens::kSemBoletoPrinter));
+    ChecarDadosObrigatorios();
+    checarImpressao(*this, printer_->IndiceImprimirIndividual);
+    printer_->GerarHTML();
+}
+
+void TBoleto::GerarJPG() {
+    if (!printer_) throw EBoleto(std::string(mensagens::kSemBoletoPrinter));
+    ChecarDadosObrigatorios();
+    checarImpressao(*this, printer_->IndiceImprimirIndividual);
+    printer_->GerarJPG();
 }
 
 }  // namespace boleto

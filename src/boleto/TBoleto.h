@@ -86,6 +86,8 @@ public:
     // Prints through the linked print component.
     void Imprimir();
     void GerarPDF();
+    void GerarHTML();
+    void GerarJPG();
 
     BOLETO_PROPRIEDADE(bool, Homologacao, homologacao_)
     BOLETO_PROPRIEDADE(std::string, NomeArqRemessa, nomeArqRemessa_)

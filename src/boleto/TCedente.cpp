@@ -13,11 +13,15 @@ namespace boleto {
 namespace {
 
 // Agency and account numbers are padded to the bank's length when they are a
-// non-zero number that fits 32 bits; anything else is kept as typed.
+// non-zero number that fits 32 bits. Anything else is kept as typed, and so is
+// a number longer than the bank's length: a digit is never dropped here, the
+// check before a boleto or a file refuses it (ConferenciaTitulos.h).
 std::string ajustarAoBanco(const std::string& valor, int tamanho) {
     const auto numero = InteiroDe(valor);
     if (!numero || *numero == 0 || *numero > std::numeric_limits<std::int32_t>::max()) return valor;
-    return NumeroComZeros(*numero, tamanho);
+    const std::string digitos = std::to_string(*numero);
+    if (static_cast<int>(digitos.size()) > tamanho) return valor;
+    return PreencherEsquerda(digitos, tamanho, '0');
 }
 
 }  // namespace

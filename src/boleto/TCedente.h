@@ -18,8 +18,9 @@ public:
     TBoleto& Boleto() const { return *boleto_; }
 
     // Numbers are padded with "0" to the current bank's agency or account
-    // length (a longer number keeps its first digits); texts that are not a
-    // number, zero, or numbers beyond 32 bits stay as given.
+    // length; a longer number, texts that are not a number, zero, or numbers
+    // beyond 32 bits stay as given (and a boleto or file refuses what does
+    // not fit the bank).
     const std::string& Agencia() const { return agencia_; }
     void setAgencia(const std::string& valor);
     const std::string& Conta() const { return conta_; }

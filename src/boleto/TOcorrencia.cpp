@@ -7,25 +7,11 @@
 
 namespace boleto {
 
-namespace {
-
-// "02" and "2" are the same bank code.
-bool mesmoCodigo(const std::string& a, const std::string& b) {
-    const auto x = InteiroDe(a), y = InteiroDe(b);
-    if (x && y) return *x == *y;
-    return Aparar(a) == Aparar(b);
-}
-
-}  // namespace
-
-bool TOcorrencia::Catalogada() const {
-    if (codigoOriginal_.empty()) return true;
-    return mesmoCodigo(titulo_->Boleto().Banco().TipoOCorrenciaToCod(tipo_), codigoOriginal_);
-}
-
 std::string TOcorrencia::Descricao() const {
-    if (!Catalogada()) return codigoOriginal_ + " - " + std::string(mensagens::kOcorrenciaNaoCatalogada);
-    return titulo_->Boleto().Banco().TipoOcorrenciaToDescricao(tipo_);
+    TBanco& banco = titulo_->Boleto().Banco();
+    if (codigoOriginal_.empty()) return banco.TipoOcorrenciaToDescricao(tipo_);
+    if (!catalogada_) return codigoOriginal_ + " - " + std::string(mensagens::kOcorrenciaNaoCatalogada);
+    return banco.BancoClass().DescricaoOcorrencia(static_cast<int>(InteiroDe(codigoOriginal_).value_or(0)));
 }
 
 std::string TOcorrencia::CodigoBanco() const {

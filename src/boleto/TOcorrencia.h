@@ -25,11 +25,14 @@ public:
     const std::string& CodigoOriginal() const { return codigoOriginal_; }
     void setCodigoOriginal(const std::string& codigo) { codigoOriginal_ = codigo; }
 
-    // Whether the current bank knows the code read (always true for a title
-    // made by the application).
-    bool Catalogada() const;
-    // The bank's text for the occurrence, from the current bank; for a code
-    // the bank does not know: "NN - Ocorrência não catalogada".
+    // Whether the bank that read the code lists it (recorded at read time;
+    // always true for a title made by the application).
+    bool Catalogada() const { return codigoOriginal_.empty() || catalogada_; }
+    void setCatalogada(bool valor) { catalogada_ = valor; }
+    // The bank's text for the occurrence, from the current bank: for a code
+    // read, the text of that code (two codes of one type keep their own
+    // texts); for a code the bank does not know, "NN - Ocorrência não
+    // catalogada".
     std::string Descricao() const;
     // The bank's code: the code read from the return when there is one,
     // otherwise the current bank's code for Tipo.
@@ -39,6 +42,7 @@ private:
     const TTitulo* titulo_;
     TTipoOcorrencia tipo_ = toRemessaRegistrar;
     TComplementoOcorrenciaOutrosDados complemento_ = TCompDesconto;
+    bool catalogada_ = true;
     std::string codigoOriginal_;
 };
 

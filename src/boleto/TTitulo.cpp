@@ -37,6 +37,12 @@ const TSacado& TTitulo::Sacado() const {
     return sacado_ ? *sacado_ : nenhum;
 }
 
+std::string TTitulo::CodigoLiquidacaoDescricao() const {
+    const std::string& definida = Raros().codigoLiquidacaoDescricao_;
+    if (!definida.empty() || codigoLiquidacao_.empty()) return definida;
+    return boleto_->Banco().BancoClass().DescricaoCanalLiquidacao(codigoLiquidacao_);
+}
+
 TTitulo::TTitulo(TBoleto& boleto) : boleto_(&boleto) {
     localPagamento_ = boleto.Banco().LocalPagamento();
     especieDoc_ = "DM";
@@ -62,7 +68,15 @@ void TTitulo::setVencimento(Date valor) {
 }
 
 void TTitulo::setNossoNumero(const std::string& valor) {
-    const std::string digitos = SomenteNumeros(valor);
+    const std::string_view aparado = Aparar(valor);
+    // Empty stays empty and anything but digits stays as typed: turning "abc"
+    // into zeros or "12.345" into 12345 would send a number nobody chose. A
+    // boleto or a file refuses both (ConferenciaTitulos.h).
+    if (aparado.empty() || SomenteNumeros(aparado).size() != aparado.size()) {
+        nossoNumero_ = aparado.empty() ? std::string() : valor;
+        return;
+    }
+    const std::string digitos(aparado);
     const int maximo = boleto_->Banco().CalcularTamMaximoNossoNumero(carteira_, digitos, boleto_->Cedente().Convenio());
     if (static_cast<int>(digitos.size()) > maximo) throw EBoleto(mensagens::tamanhoMaximoNossoNumero(maximo));
     nossoNumero_ = PreencherEsquerda(digitos, maximo, '0');
@@ -73,9 +87,11 @@ void TTitulo::setCarteira(const std::string& valor) {
     const auto numero = InteiroDe(valor);
     const int tamanho = boleto_->Banco().TamanhoCarteira();
     // A bank without a wallet length keeps the wallet as typed: padding to
-    // zero characters would erase it.
-    if (numero && *numero > 0 && *numero <= 0x7FFFFFFF && tamanho > 0)
-        carteira_ = NumeroComZeros(*numero, tamanho);
+    // zero characters would erase it. A number longer than the bank's wallet
+    // is kept whole too, for the check before a boleto or a file to refuse.
+    const std::string digitos = numero ? std::to_string(*numero) : std::string();
+    if (numero && *numero > 0 && *numero <= 0x7FFFFFFF && tamanho > 0 && static_cast<int>(digitos.size()) <= tamanho)
+        carteira_ = PreencherEsquerda(digitos, tamanho, '0');
     else
         carteira_ = valor;
 }

@@ -45,7 +45,6 @@ struct TTituloRaros {
     std::string nossoNumeroCorrespondente_;
     std::string usoBanco_;
     std::string especieMod_;
-    std::string codigoLiquidacao_;
     std::string codigoLiquidacaoDescricao_;
     std::string arquivoLogoEmp_;
     std::string competencia_;
@@ -100,12 +99,14 @@ public:
     Date Vencimento() const { return vencimento_; }
     void setVencimento(Date valor);
 
-    // Only the digits, left-padded with "0" to the bank's maximum length for
-    // the title's wallet; a longer number raises and keeps the old value.
+    // A number is left-padded with "0" to the bank's maximum length for the
+    // title's wallet; a longer number raises and keeps the old value. An
+    // empty value stays empty and a value with anything but digits ("12.345",
+    // "-5") is kept as typed: a boleto or a file refuses both.
     const std::string& NossoNumero() const { return nossoNumero_; }
     void setNossoNumero(const std::string& valor);
-    // Wallet: a positive number is padded (or cut) to the bank's wallet
-    // length; other texts stay as given.
+    // Wallet: a positive number is padded to the bank's wallet length; other
+    // texts, and numbers longer than the bank's wallet, stay as given.
     const std::string& Carteira() const { return carteira_; }
     void setCarteira(const std::string& valor);
     // What a return file holds, stored as read: normalising a number that the
@@ -184,8 +185,14 @@ public:
     TITULO_PROPRIEDADE_RARA(std::string, Instrucao1, instrucao1_)
     TITULO_PROPRIEDADE_RARA(std::string, Instrucao2, instrucao2_)
     TITULO_PROPRIEDADE_RARA(std::string, Instrucao3, instrucao3_)
-    TITULO_PROPRIEDADE_RARA(std::string, CodigoLiquidacao, codigoLiquidacao_)
-    TITULO_PROPRIEDADE_RARA(std::string, CodigoLiquidacaoDescricao, codigoLiquidacaoDescricao_)
+    // How the title was paid, as the return's code; its text comes from the
+    // current bank's channel table unless one was set.
+    BOLETO_PROPRIEDADE(std::string, CodigoLiquidacao, codigoLiquidacao_)
+public:
+    std::string CodigoLiquidacaoDescricao() const;
+    void setCodigoLiquidacaoDescricao(const std::string& valor) {
+        RarosParaEscrita().codigoLiquidacaoDescricao_ = valor;
+    }
     TITULO_LISTA_RARA(Detalhamento, detalhamento_)
     BOLETO_PROPRIEDADE(bool, Verso, verso_)
     TITULO_PROPRIEDADE_RARA(std::string, ArquivoLogoEmp, arquivoLogoEmp_)

@@ -1,16 +1,18 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
+#include "EscritorJson.h"
 #include "boleto/TBoleto.h"
 
 namespace cobrantex::cli {
 
-using JsonOrdenado = nlohmann::ordered_json;
+// `boletos`: the bank, then one entry per title as the titles come
+// (AbrirBoletos, EscreverBoleto for each, FecharBoletos).
+void AbrirBoletos(EscritorJson& saida, boleto::TBoleto& boleto);
+void EscreverBoleto(EscritorJson& saida, boleto::TBoleto& boleto, const boleto::TTitulo& titulo);
+void FecharBoletos(EscritorJson& saida);
 
-// Per title: NossoNumero, the printed boxes, CodigoBarras and LinhaDigitavel.
-JsonOrdenado BoletosJson(boleto::TBoleto& boleto);
-// The header facts of a return just read and every title with its occurrence.
-JsonOrdenado RetornoJson(boleto::TBoleto& boleto);
+// `retorno`: the header facts of a return just read, the beneficiary and
+// every title with every field the bank's reader fills.
+void EscreverRetorno(EscritorJson& saida, boleto::TBoleto& boleto);
 
 }  // namespace cobrantex::cli

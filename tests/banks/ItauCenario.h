@@ -23,6 +23,10 @@ inline std::string lerArquivo(const std::string& caminho) {
 }
 
 // A file of this folder's fixtures (tests/banks/data/341).
+#ifndef ITAU_DADOS
+#define ITAU_DADOS BANCO_DADOS
+#endif
+
 inline std::string dados(const std::string& nome) {
     return std::string(ITAU_DADOS) + "/" + nome;
 }
@@ -51,7 +55,8 @@ struct Cenario {
 
     boleto::TBancoItau& itau() { return dynamic_cast<boleto::TBancoItau&>(boleto.Banco().BancoClass()); }
 
-    // A title with wallet, number, due date and value; the rest default.
+    // A title with wallet, number, due date and value, and a payer with the
+    // CPF every registered title needs; the rest default.
     boleto::TTitulo& titulo(const std::string& carteira, const std::string& nossoNumero, boleto::Date vencimento,
                             boleto::Money valor) {
         boleto::TTitulo& t = boleto.CriarTituloNaLista();
@@ -59,6 +64,7 @@ struct Cenario {
         t.setNossoNumero(nossoNumero);
         t.setVencimento(vencimento);
         t.setValorDocumento(valor);
+        t.Sacado().setCNPJCPF("529.982.247-25");
         return t;
     }
 

@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <sstream>
 
+#include "BancoReal.h"
 #include "ItauCenario.h"
 #include "boleto/ArquivoRetorno.h"
 #include "boleto/EBoleto.h"
@@ -33,18 +35,6 @@ std::string mensagemDoErro(Cenario& c, const std::string& bytes) {
         return e.what();
     }
     return "(aceito)";
-}
-
-// Folder of the shared fixtures that holds the bank's real return files, or
-// "" when this machine has none.
-std::string raizFixtures() {
-    const char* env = std::getenv("COBRANTEX_FIXTURES");
-    if (env && std::filesystem::exists(std::string(env) + "/peer-returns/341")) return env;
-#ifdef ITAU_FIXTURES
-    return ITAU_FIXTURES;
-#else
-    return {};
-#endif
 }
 
 // ---------------------------------------------------------------- own CNAB 400
@@ -185,8 +175,8 @@ struct ArquivoReal {
 };
 
 TEST(ItauRetornoReal, ArquivosDoBancoSaoLidos) {
-    const std::string raiz = raizFixtures();
-    if (raiz.empty()) GTEST_SKIP() << "sem os arquivos reais (COBRANTEX_FIXTURES)";
+    BANCO_EXIGE_ARQUIVOS_REAIS();
+    const std::string pasta = banco_teste::pastaArquivosReais().string();
     const ArquivoReal arquivos[] = {
         {"341-cnab400-brcobranca-CNAB400ITAU.RET", 52, {{"06", 51}, {"09", 1}}},
         {"341-cnab400-cnabphp-retorno-cnab400-itau.ret", 4, {{"06", 3}, {"25", 1}}},
@@ -199,7 +189,7 @@ TEST(ItauRetornoReal, ArquivosDoBancoSaoLidos) {
         SCOPED_TRACE(a.nome);
         Cenario c;
         c.boleto.setLeCedenteRetorno(true);
-        c.boleto.setNomeArqRetorno(raiz + "/peer-returns/341/" + a.nome);
+        c.boleto.setNomeArqRetorno(pasta + "/" + a.nome);
         ASSERT_NO_THROW(c.boleto.LerRetorno());
         EXPECT_EQ(c.boleto.Banco().TipoCobranca(), cobItau);
         ASSERT_EQ(c.boleto.ListadeBoletos().Count(), a.titulos);
@@ -218,11 +208,11 @@ TEST(ItauRetornoReal, ArquivosDoBancoSaoLidos) {
 }
 
 TEST(ItauRetornoReal, TituloRejeitadoTrazOsMotivos) {
-    const std::string raiz = raizFixtures();
-    if (raiz.empty()) GTEST_SKIP() << "sem os arquivos reais (COBRANTEX_FIXTURES)";
+    BANCO_EXIGE_ARQUIVOS_REAIS();
+    const std::string pasta = banco_teste::pastaArquivosReais().string();
     Cenario c;
     c.boleto.setLeCedenteRetorno(true);
-    c.boleto.setNomeArqRetorno(std::string(raiz) + "/peer-returns/341/341-cnab400-opencnabphp-CN04116A.RET");
+    c.boleto.setNomeArqRetorno(pasta + "/341-cnab400-opencnabphp-CN04116A.RET");
     c.boleto.LerRetorno();
     const TTitulo& t = c.boleto.ListadeBoletos()[0];
     EXPECT_EQ(t.OcorrenciaOriginal().Descricao(), "16-Instruções Rejeitadas");
@@ -237,7 +227,7 @@ TEST(ItauRetornoReal, TituloRejeitadoTrazOsMotivos) {
     // The payer's allegation that this file carries at 378-381.
     Cenario d;
     d.boleto.setLeCedenteRetorno(true);
-    d.boleto.setNomeArqRetorno(std::string(raiz) + "/peer-returns/341/341-cnab400-cnabphp-retorno-cnab400-itau.ret");
+    d.boleto.setNomeArqRetorno(pasta + "/341-cnab400-cnabphp-retorno-cnab400-itau.ret");
     d.boleto.LerRetorno();
     const TTitulo& alegacao = d.boleto.ListadeBoletos()[1];
     EXPECT_EQ(alegacao.OcorrenciaOriginal().Tipo(), toRetornoAlegacaoDoSacado);
@@ -282,8 +272,122 @@ TEST(ItauRetornoInvalido, DetalheCortado) {
     Cenario c;
     const std::string erro = mensagemDoErro(c, bytes);
     EXPECT_NE(erro.find("Linha 2"), std::string::npos) << erro;
-    EXPECT_NE(erro.find("incompleta"), std::string::npos) << erro;
+    EXPECT_NE(erro.find("200 posições"), std::string::npos) << erro;
     EXPECT_EQ(c.boleto.ListadeBoletos().Count(), 0);
+}
+
+// A damaged return is refused whole, naming the line, before anything in it is
+// used: each case is a real Itaú file (or the hand-made CNAB 240 one) with one
+// kind of damage.
+std::vector<std::string> linhasDe(const std::string& bytes) {
+    std::vector<std::string> linhas;
+    std::size_t inicio = 0;
+    while (inicio < bytes.size()) {
+        std::size_t fim = bytes.find('\n', inicio);
+        if (fim == std::string::npos) fim = bytes.size();
+        std::string l = bytes.substr(inicio, fim - inicio);
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        if (!l.empty()) linhas.push_back(l);
+        inicio = fim + 1;
+    }
+    return linhas;
+}
+
+std::string juntarLinhas(const std::vector<std::string>& linhas) {
+    std::string s;
+    for (const auto& l : linhas) s += l + "\r\n";
+    return s;
+}
+
+struct Dano {
+    const char* nome;
+    std::function<void(std::vector<std::string>&)> danificar;
+    const char* trecho;  // what the message must say, besides the line
+    int linha;
+};
+
+void conferirDanos(const std::string& original, const std::vector<Dano>& danos) {
+    {
+        Cenario c;
+        c.boleto.setLeCedenteRetorno(true);
+        ASSERT_EQ(mensagemDoErro(c, original), "(aceito)") << "o arquivo intacto é lido";
+    }
+    for (const Dano& d : danos) {
+        SCOPED_TRACE(d.nome);
+        std::vector<std::string> linhas = linhasDe(original);
+        d.danificar(linhas);
+        Cenario c;
+        c.boleto.setLeCedenteRetorno(true);
+        const std::string erro = mensagemDoErro(c, juntarLinhas(linhas));
+        EXPECT_EQ(erro.find("Linha " + std::to_string(d.linha) + " "), 0u) << erro;
+        EXPECT_NE(erro.find(d.trecho), std::string::npos) << erro;
+        EXPECT_EQ(c.boleto.ListadeBoletos().Count(), 0);
+        EXPECT_EQ(c.boleto.Banco().TipoCobranca(), cobItau);
+    }
+}
+
+TEST(ItauRetornoDanificado, Cnab400RealRecusadoComALinha) {
+    BANCO_EXIGE_ARQUIVOS_REAIS();
+    const std::string original =
+        lerArquivo((banco_teste::pastaArquivosReais() / "341-cnab400-impactro-Retorno_Itau.txt").string());
+    const std::size_t n = linhasDe(original).size();  // 38: header, 36 details, trailer
+    const std::string sequencial = "número sequencial";
+    const std::vector<Dano> danos = {
+        {"linha apagada", [](auto& l) { l.erase(l.begin() + 4); }, sequencial.c_str(), 5},
+        {"linha repetida", [](auto& l) { l.insert(l.begin() + 4, l[4]); }, sequencial.c_str(), 6},
+        {"linhas trocadas", [](auto& l) { std::swap(l[4], l[5]); }, sequencial.c_str(), 5},
+        {"coluna perdida", [](auto& l) { l[6].erase(99, 1); }, sequencial.c_str(), 7},
+        {"coluna perdida no fim",
+         [](auto& l) {
+             l[6].erase(399, 1);
+             l[6].replace(394, 5, "0000 ");
+         },
+         "termina em branco", 7},
+        {"coluna a mais", [](auto& l) { l[6].insert(99, "0"); }, "401 posições", 7},
+        {"dois arquivos juntos",
+         [](auto& l) {
+             const auto copia = l;
+             l.insert(l.end(), copia.begin(), copia.end());
+         },
+         "trailer (registro 9) antes do fim", static_cast<int>(n)},
+        {"quantidade do trailer mudada", [](auto& l) { l.back().replace(212, 8, "00000035"); }, "quantidade de títulos",
+         static_cast<int>(n)},
+        {"total do trailer mudado", [](auto& l) { l.back().replace(220, 14, "00000005953578"); },
+         "total informado no trailer", static_cast<int>(n)},
+        {"valor de um título mudado", [](auto& l) { l[9].replace(152, 13, "0000000999999"); },
+         "total informado no trailer", static_cast<int>(n)},
+        {"data que não é data", [](auto& l) { l[3].replace(146, 6, "310299"); }, "data inválida \"310299\"", 4},
+    };
+    conferirDanos(original, danos);
+}
+
+TEST(ItauRetornoDanificado, Cnab240RecusadoComALinha) {
+    const std::string original = lerArquivo(dados("retorno-240.ret"));
+    const std::string sequencial = "número sequencial";
+    const std::vector<Dano> danos = {
+        {"segmento T apagado", [](auto& l) { l.erase(l.begin() + 4); }, sequencial.c_str(), 5},
+        {"segmento U apagado", [](auto& l) { l.erase(l.begin() + 3); }, sequencial.c_str(), 4},
+        {"segmento repetido", [](auto& l) { l.insert(l.begin() + 3, l[3]); }, sequencial.c_str(), 5},
+        {"dois U trocados", [](auto& l) { std::swap(l[3], l[5]); }, sequencial.c_str(), 4},
+        {"U e T renumerados fora de ordem",
+         [](auto& l) {
+             std::swap(l[2], l[3]);
+             l[2].replace(8, 5, "00001");
+             l[3].replace(8, 5, "00002");
+         },
+         "segmento U que não vem logo depois do seu segmento T", 3},
+        {"coluna perdida", [](auto& l) { l[4].erase(99, 1); }, "termina em branco", 5},
+        {"dois arquivos juntos",
+         [](auto& l) {
+             const auto copia = l;
+             l.insert(l.end(), copia.begin(), copia.end());
+         },
+         "trailer de arquivo (registro 9) antes do fim", 12},
+        {"trailer do lote mudado", [](auto& l) { l[10].replace(17, 6, "000009"); }, "registros do lote", 11},
+        {"trailer do arquivo mudado", [](auto& l) { l[11].replace(23, 6, "000013"); }, "registros do arquivo", 12},
+        {"data que não é data", [](auto& l) { l[3].replace(137, 8, "31022027"); }, "data inválida \"31022027\"", 4},
+    };
+    conferirDanos(original, danos);
 }
 
 TEST(ItauRetornoInvalido, ArquivoSemTrailer) {

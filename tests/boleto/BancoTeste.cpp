@@ -18,6 +18,7 @@ TBancoTeste::TBancoTeste(TBanco& owner) : TBancoClass(owner) {
     fpTamanhoNumeroDocumento = 10;
     fpLayoutVersaoArquivo = 40;
     fpLayoutVersaoLote = 30;
+    fpLeiautes = {.boleto = true, .remessa240 = true, .remessa400 = true, .retorno240 = true, .retorno400 = true};
 }
 
 std::string TBancoTeste::ObterCampoLivre(const TTitulo& T) {

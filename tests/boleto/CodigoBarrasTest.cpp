@@ -17,13 +17,25 @@ TEST(FatorVencimento, Limites) {
         Date data;
         const char* fator;
     } casos[] = {
-        {dia(2000, 7, 3), "1000"},   {dia(2000, 7, 4), "1001"},  {dia(2025, 2, 21), "9999"},
-        {dia(2025, 2, 22), "1000"},  {dia(2025, 2, 23), "1001"}, {dia(2000, 7, 2), "0999"},
-        {dia(1997, 10, 8), "0001"},  {dia(1997, 10, 7), "0000"}, {dia(1997, 10, 6), "0000"},
-        {dia(1975, 11, 12), "0000"}, {dia(1975, 5, 1), "0000"},  {dia(2049, 10, 13), "9999"},
+        {dia(2000, 7, 3), "1000"},   {dia(2000, 7, 4), "1001"}, {dia(2025, 2, 21), "9999"}, {dia(2025, 2, 22), "1000"},
+        {dia(2025, 2, 23), "1001"},  {dia(2000, 7, 2), "0999"}, {dia(1997, 10, 8), "0001"}, {dia(2049, 10, 13), "9999"},
         {dia(2049, 10, 14), "1000"}, {Date{}, "0000"},
     };
     for (const auto& c : casos) EXPECT_EQ(FatorVencimento(c.data), c.fator) << c.data.toIso();
+    // Earlier dates have no factor: "0000" means "no due date" and older
+    // dates would wrap round to the factor of a real date (1975-11-12 to
+    // 1000), so they are refused.
+    EXPECT_EQ(MenorVencimentoComFator(), dia(1997, 10, 8));
+    for (Date d : {dia(1997, 10, 7), dia(1997, 10, 6), dia(1975, 11, 12), dia(1975, 5, 1), dia(1900, 1, 1)}) {
+        try {
+            FatorVencimento(d);
+            ADD_FAILURE() << d.toIso();
+        } catch (const EBoleto& e) {
+            EXPECT_EQ(std::string(e.what()), "Vencimento " + d.format("dd/mm/yyyy") +
+                                                 " não cabe no código de barras: o fator de vencimento só "
+                                                 "representa datas a partir de 08/10/1997");
+        }
+    }
 }
 
 // A bank whose free field is given, to check the generic bar code.

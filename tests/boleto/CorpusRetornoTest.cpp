@@ -34,15 +34,35 @@ TEST(CorpusRetorno, TodoArquivoDaUmResultadoOuUmErroDoMotor) {
 
 TEST(CorpusRetorno, ArquivosDeBancosReais) {
     const char* fixtures = std::getenv("COBRANTEX_FIXTURES");
-    if (!fixtures || !fs::is_directory(fixtures)) GTEST_SKIP() << "sem a pasta de arquivos de bancos";
+    if (!fixtures || !fs::is_directory(fixtures)) {
+        const char* ci = std::getenv("CI");
+        if (ci && std::string(ci) == "true") FAIL() << "pasta de arquivos reais dos bancos não encontrada";
+        GTEST_SKIP() << "sem a pasta de arquivos de bancos";
+    }
     teste::RegistroBancoTeste registro;
     EXPECT_GT(reproduzir(fixtures), 0);
+}
+
+// The damaged copies of the valid files in the corpus are refused whole.
+TEST(CorpusRetorno, ArquivosDanificadosSaoRecusados) {
+    teste::RegistroBancoTeste registro;
+    const char* danos[] = {"400-linha-apagada.ret",      "400-linha-repetida.ret",     "400-linhas-trocadas.ret",
+                           "400-coluna-perdida.ret",     "400-dois-arquivos.ret",      "400-data-invalida.ret",
+                           "240-segmento-t-apagado.ret", "240-segmentos-trocados.ret", "240-dois-arquivos.ret",
+                           "240-trailer-lote-mudado.ret"};
+    for (const char* nome : danos) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(teste::LerRetornoNaoConfiavel(teste::lerArquivo(fs::path(COBRANTEX_CORPUS_RETORNO) / nome)), 0);
+    }
 }
 
 TEST(CorpusRetorno, ArquivoValidoDoCorpusELido) {
     teste::RegistroBancoTeste registro;
     const std::string bytes = teste::lerArquivo(fs::path(COBRANTEX_CORPUS_RETORNO) / "400-valido.ret");
     EXPECT_EQ(teste::LerRetornoNaoConfiavel(bytes), 2);
+    EXPECT_EQ(
+        teste::LerRetornoNaoConfiavel(teste::lerArquivo(fs::path(COBRANTEX_CORPUS_RETORNO) / "240-bem-formado.ret")),
+        2);
 }
 
 }  // namespace

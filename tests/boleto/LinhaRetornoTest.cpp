@@ -32,14 +32,38 @@ TEST(LinhaRetorno, ValorComLetraRecusaNomeandoALinha) {
 }
 
 TEST(LinhaRetorno, Datas) {
-    const LinhaRetorno l("311226000000310227150120270000000099999999", 1);
+    const LinhaRetorno l("311226000000      15012027000000001201202699", 7);
     EXPECT_EQ(l.data6(1), *Date::fromYmd(2026, 12, 31));
-    EXPECT_TRUE(l.data6(7).isNull());
-    EXPECT_TRUE(l.data6(13).isNull()) << "31/02 does not exist";
+    EXPECT_TRUE(l.data6(7).isNull()) << "zeros: no date";
+    EXPECT_TRUE(l.data6(13).isNull()) << "blanks: no date";
     EXPECT_EQ(l.data8(19), *Date::fromYmd(2027, 1, 15));
     EXPECT_TRUE(l.data8(27).isNull());
-    EXPECT_TRUE(l.data8(35).isNull());
-    EXPECT_TRUE(l.data8(40).isNull()) << "cut short by the end of the line";
+    EXPECT_TRUE(l.data8(60).isNull()) << "past the end of a trimmed line";
+}
+
+// A date that is not a day of the calendar is an error naming the line, never
+// "no date".
+TEST(LinhaRetorno, DataQueNaoEDataERecusada) {
+    const struct {
+        const char* linha;
+        bool oito;
+        const char* lido;
+    } casos[] = {
+        {"310299", false, "310299"}, {"310227", false, "310227"},    {"12/05/", false, "12/05/"},
+        {"1205  ", false, "1205  "}, {"99999999", true, "99999999"}, {"31042026", true, "31042026"},
+        {"0101", true, "0101"},
+    };
+    for (const auto& k : casos) {
+        const LinhaRetorno l(k.linha, 12);
+        try {
+            k.oito ? l.data8(1, "Vencimento") : l.data6(1, "Vencimento");
+            ADD_FAILURE() << k.linha << " aceito";
+        } catch (const EBoleto& e) {
+            const std::string m = e.what();
+            EXPECT_NE(m.find("Linha 12"), std::string::npos) << m;
+            EXPECT_NE(m.find("(Vencimento): data inválida \"" + std::string(k.lido) + "\""), std::string::npos) << m;
+        }
+    }
 }
 
 TEST(LinhaRetorno, TextoEmWindows1252ViraUtf8) {

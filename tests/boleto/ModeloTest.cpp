@@ -87,7 +87,7 @@ TEST(TCedente, AgenciaEContaNoTamanhoDoBanco) {
     ced.setAgencia("12");
     EXPECT_EQ(ced.Agencia(), "0012");
     ced.setAgencia("123456");
-    EXPECT_EQ(ced.Agencia(), "1234");
+    EXPECT_EQ(ced.Agencia(), "123456") << "a longer number is never cut: boletos and files refuse it";
     ced.setConta("0");
     EXPECT_EQ(ced.Conta(), "0");
     ced.setConta("123456789012");
@@ -164,13 +164,21 @@ TEST(TTitulo, PartesSobDemandaSaoDeCadaTitulo) {
     EXPECT_EQ(escrito.Sacado().Avalista(), "JOAO");
 }
 
-TEST(TTitulo, NossoNumeroSoDigitosNoTamanhoDoBanco) {
+TEST(TTitulo, NossoNumeroNoTamanhoDoBanco) {
     Cenario c;
     TTitulo& t = c.boleto.CriarTituloNaLista();
-    t.setNossoNumero("12-3/4");
+    t.setNossoNumero(" 1234 ");
     EXPECT_EQ(t.NossoNumero(), "00001234");
     EXPECT_EQ(erroDe([&] { t.setNossoNumero("123456789"); }), "Tamanho Máximo do Nosso Número é: 8");
     EXPECT_EQ(t.NossoNumero(), "00001234");
+    // Never turned into other digits or zeros: kept as given, and refused by
+    // a boleto or a file (ConferenciaTitulosTest).
+    for (const char* dado : {"12-3/4", "12.345", "-5", "abc"}) {
+        t.setNossoNumero(dado);
+        EXPECT_EQ(t.NossoNumero(), dado);
+    }
+    t.setNossoNumero("");
+    EXPECT_EQ(t.NossoNumero(), "");
 }
 
 TEST(TTitulo, CarteiraNumericaNoTamanhoDoBanco) {
@@ -179,7 +187,7 @@ TEST(TTitulo, CarteiraNumericaNoTamanhoDoBanco) {
     t.setCarteira("9");
     EXPECT_EQ(t.Carteira(), "009");
     t.setCarteira("1234");
-    EXPECT_EQ(t.Carteira(), "123");
+    EXPECT_EQ(t.Carteira(), "1234") << "never cut: boletos and files refuse it";
     t.setCarteira("SR");
     EXPECT_EQ(t.Carteira(), "SR");
     TBoleto semLayout;  // wallet length 0: kept as typed
@@ -252,7 +260,7 @@ public:
 
 TEST(TTitulo, ParcelasDoCarneEImpressaoIndividual) {
     Cenario c;
-    TTitulo& t = c.boleto.CriarTituloNaLista();
+    TTitulo& t = c.titulo();
     t.setParcela(5);  // no print component: any value
     {
         PrinterCarne p;
@@ -263,7 +271,7 @@ TEST(TTitulo, ParcelasDoCarneEImpressaoIndividual) {
                   "Numero da Parcela Atual deve ser menor que o Total de Parcelas do Carnê");
         EXPECT_EQ(erroDe([&] { t.setTotalParcelas(4); }),
                   "Numero da Parcela Atual deve ser menor ou igual o Total de Parcelas do Carnê");
-        TTitulo& segundo = c.boleto.CriarTituloNaLista();
+        TTitulo& segundo = c.titulo("124", "NF101");
         segundo.Imprimir();
         EXPECT_EQ(p.indice, 1);
         EXPECT_EQ(p.IndiceImprimirIndividual, -1);
@@ -284,11 +292,13 @@ TEST(TBoleto, ChecarDadosObrigatoriosNaOrdem) {
     b.Banco().setTipoCobranca(cobBanestes);
     EXPECT_EQ(erroDe([&] { b.ChecarDadosObrigatorios(); }), "Agência não informada");
     b.Cedente().setAgencia("1");
-    EXPECT_EQ(erroDe([&] { b.ChecarDadosObrigatorios(); }), "(nenhum erro)");
+    EXPECT_EQ(erroDe([&] { b.ChecarDadosObrigatorios(); }), "CNPJ/CPF do cedente não informado");
     b.Banco().setTipoCobranca(cobBradesco);
     b.Cedente().setContaDigito("0");
     EXPECT_EQ(erroDe([&] { b.ChecarDadosObrigatorios(); }), "Dígito da agência não informado");
     b.Banco().setTipoCobranca(cobItau);
+    EXPECT_EQ(erroDe([&] { b.ChecarDadosObrigatorios(); }), "CNPJ/CPF do cedente não informado");
+    b.Cedente().setCNPJCPF("11.222.333/0001-81");
     EXPECT_EQ(erroDe([&] { b.ChecarDadosObrigatorios(); }), "(nenhum erro)");
 }
 

@@ -53,4 +53,75 @@ TEST(Money, Formats) {
     EXPECT_EQ(Money::fromRaw(20000).toPlainBR(), "2");
 }
 
+TEST(Money, ReadsAmountsAsABrazilianWritesThem) {
+    using E = Money::ReadError;
+    const struct {
+        const char* text;
+        int decimals;
+        std::int64_t raw;  // when accepted
+        E error;
+    } cases[] = {
+        {"1.500", 2, 15000000, E::None},
+        {"10.000", 2, 100000000, E::None},
+        {"1.234.567", 2, 12345670000, E::None},
+        {"1,5", 2, 15000, E::None},
+        {"1.234,56", 2, 12345600, E::None},
+        {"1234,56", 2, 12345600, E::None},
+        {",50", 2, 5000, E::None},
+        {"-0,5", 2, -5000, E::None},
+        {" 150 ", 2, 1500000, E::None},
+        {"1,5000", 2, 15000, E::None},
+        {"0,500", 2, 5000, E::None},
+        {"1234,500", 2, 12345000, E::None},
+        {"0,0333", 4, 333, E::None},
+        {"1,1250", 4, 11250, E::None},
+        {"1,500", 2, 0, E::Ambiguous},
+        {"12,345", 4, 0, E::Ambiguous},
+        {"150.00", 2, 0, E::DecimalPoint},
+        {"1.5", 2, 0, E::DecimalPoint},
+        {"1234.56", 2, 0, E::DecimalPoint},
+        {"1,234.56", 2, 0, E::DecimalPoint},
+        {"12.34.567", 2, 0, E::DecimalPoint},
+        {"1,505", 2, 0, E::Ambiguous},
+        {"1234,505", 2, 0, E::TooManyDecimals},
+        {"0,001", 2, 0, E::TooManyDecimals},
+        {"1,23456", 4, 0, E::TooManyDecimals},
+        {"", 2, 0, E::Empty},
+        {"abc", 2, 0, E::NotANumber},
+        {"R$ 5", 2, 0, E::NotANumber},
+        {"1,2,3", 2, 0, E::NotANumber},
+        {"-", 2, 0, E::NotANumber},
+        {"1e5", 2, 0, E::NotANumber},
+        {"1,", 2, 0, E::NotANumber},
+        {"99999999999999999999", 2, 0, E::OutOfRange},
+    };
+    for (const auto& c : cases) {
+        const Money::Reading r = Money::parseBrazilian(c.text, c.decimals);
+        EXPECT_EQ(r.error, c.error) << c.text;
+        EXPECT_EQ(r.value.has_value(), c.error == E::None) << c.text;
+        if (r.value) {
+            EXPECT_EQ(r.value->raw(), c.raw) << c.text;
+        }
+    }
+}
+
+TEST(Money, ReadsMachineAmountsWithTheSameDecimalsRule) {
+    using E = Money::ReadError;
+    EXPECT_EQ(Money::parseMachine("1500", 2).value->raw(), 15000000);
+    EXPECT_EQ(Money::parseMachine("150.5", 2).value->raw(), 1505000);
+    EXPECT_EQ(Money::parseMachine("-0.25", 2).value->raw(), -2500);
+    EXPECT_EQ(Money::parseMachine("1.5000", 2).value->raw(), 15000);
+    EXPECT_EQ(Money::parseMachine("150.505", 2).error, E::TooManyDecimals);
+    EXPECT_EQ(Money::parseMachine("0.0333", 4).value->raw(), 333);
+    for (const char* bad : {"1e3", "1.", ".5", "1,5", "abc", "1.2.3"})
+        EXPECT_EQ(Money::parseMachine(bad, 2).error, E::NotANumber) << bad;
+}
+
+TEST(Money, DescribesARefusalInAClerksWords) {
+    EXPECT_EQ(Money::describe(Money::ReadError::Ambiguous, "1,500", 2),
+              "valor \"1,500\" pode ser lido como 1,50 ou como 1.500,00: escreva um dos dois");
+    EXPECT_EQ(Money::describe(Money::ReadError::TooManyDecimals, "10,005", 2),
+              "valor \"10,005\" tem fração de centavo; este campo aceita só centavos");
+}
+
 }  // namespace

@@ -189,7 +189,7 @@ TEST(Remessa, ListaVaziaEBancoSemLayout) {
         EXPECT_STREQ(e.what(), "Lista de Boletos está vazia");
     }
     c.boleto.Banco().setTipoCobranca(cobBRB);
-    c.boleto.CriarTituloNaLista();
+    c.titulo();
     for (TLayoutRemessa layout : {c400, c240}) {
         c.boleto.setLayoutRemessa(layout);
         try {

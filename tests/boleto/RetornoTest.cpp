@@ -8,6 +8,7 @@
 #include "DiretorioTemporario.h"
 #include "boleto/EBoleto.h"
 #include "boleto/LeitorRetorno.h"
+#include "boleto/Texto.h"
 
 namespace boleto {
 namespace {
@@ -93,14 +94,16 @@ TEST(Retorno400, OcorrenciaDesconhecidaNaoViraSucesso) {
     EXPECT_NE(o.Tipo(), toRetornoLiquidado);
 }
 
-TEST(Retorno400, BancoSemLayoutMarcaTodoCodigoComoNaoCatalogado) {
+// A bank whose layout has not landed would read the file at the generic
+// positions: refused, and the engine keeps its bank.
+TEST(Retorno400, BancoSemLeiauteDeRetornoERecusado) {
     TBoleto b;
     b.setLeCedenteRetorno(true);
     std::vector<std::string> linhas = teste::retorno400({detalhe("06")});
     linhas[0].replace(76, 3, "070");
-    ASSERT_EQ(ler(b, juntar(linhas)), "ok");
-    EXPECT_EQ(b.Banco().TipoCobranca(), cobBRB);
-    EXPECT_EQ(b.ListadeBoletos()[0].OcorrenciaOriginal().Descricao(), "06 - Ocorrência não catalogada");
+    EXPECT_EQ(ler(b, juntar(linhas)), "o banco 70 não tem leiaute de retorno");
+    EXPECT_EQ(b.Banco().TipoCobranca(), cobNenhum);
+    EXPECT_EQ(b.ListadeBoletos().Count(), 0);
 }
 
 TEST(Retorno400, LinhasAparadasEFinaisDeLinhaVariados) {
@@ -181,7 +184,11 @@ TEST(Retorno, ArquivosRecusados) {
         EXPECT_EQ(ler(c.boleto, k.bytes), k.mensagem) << k.bytes.substr(0, 20);
     }
     Cenario c;
-    EXPECT_EQ(ler(c.boleto, linha399), "ok") << "a first line of 241 to 400 columns is CNAB 400";
+    // A first line of 241 to 400 columns is CNAB 400; one that lost its last
+    // column (not a trimmed blank) no longer carries its sequence number.
+    EXPECT_EQ(ler(c.boleto, linha399),
+              "Linha 1 do arquivo de retorno: número sequencial \"00000\" onde se esperava 1 (linha apagada, repetida, "
+              "trocada ou deslocada). O arquivo foi alterado ou corrompido; peça ao banco um novo arquivo.");
 }
 
 TEST(Retorno, ValorDanificadoRecusaSemMudarOMotor) {
@@ -207,18 +214,10 @@ TEST(Retorno, BancoDiferente) {
     EXPECT_EQ(c.boleto.Banco().TipoCobranca(), teste::kCobrancaTeste);
 
     // With LeCedenteRetorno the engine switches to the file's bank; when that
-    // reading fails the engine keeps its own bank.
+    // bank cannot read the file the engine keeps its own bank.
     c.boleto.setLeCedenteRetorno(true);
-    std::vector<std::string> ruim = linhas;
-    ruim[1].replace(155, 3, "ABC");
-    EXPECT_NE(ler(c.boleto, juntar(ruim)), "ok");
+    EXPECT_EQ(ler(c.boleto, juntar(linhas)), "o banco 237 não tem leiaute de retorno");
     EXPECT_EQ(c.boleto.Banco().TipoCobranca(), teste::kCobrancaTeste);
-    ASSERT_EQ(ler(c.boleto, juntar(linhas)), "ok");
-    EXPECT_EQ(c.boleto.Banco().TipoCobranca(), cobBradesco);
-    EXPECT_EQ(c.boleto.Cedente().Nome(), "JOSE CONCEICAO LTDA");
-    EXPECT_EQ(c.boleto.Cedente().CodigoCedente(), "00000000000000004321");
-    EXPECT_EQ(c.boleto.Cedente().CNPJCPF(), "11.222.333/0001-81");
-    EXPECT_EQ(c.boleto.Cedente().AgenciaDigito(), "0");
 }
 
 TEST(Retorno, ValidacaoDoCedente) {
@@ -244,8 +243,6 @@ TEST(Retorno, ValidacaoDoCedente) {
 TEST(Retorno240, LeSegmentosTEU) {
     Cenario c;
     std::vector<std::string> linhas = teste::retorno240({detalhe("06"), detalhe("03", "01AB00    ")});
-    // A segment U before any T is ignored.
-    linhas.insert(linhas.begin() + 2, teste::segmentoU(detalhe("06"), 0));
     ASSERT_EQ(ler(c.boleto, juntar(linhas)), "ok");
     EXPECT_EQ(c.boleto.LayoutRemessa(), c240);
     EXPECT_EQ(c.boleto.NumeroArquivo(), 42);
@@ -269,6 +266,52 @@ TEST(Retorno240, LeSegmentosTEU) {
     const TTitulo& u = c.boleto.ListadeBoletos()[1];
     EXPECT_EQ(u.MotivoRejeicaoComando(), (TStringList{"01", "AB"}));
     EXPECT_EQ(u.DescricaoMotivoRejeicaoComando(), (TStringList{"01-Código do banco inválido", ""}));
+}
+
+// Segments other than T and U (Y, W...) are ignored by the generic reader,
+// never read as a U; a U that does not follow its own T refuses the file.
+TEST(Retorno240, OutrosSegmentosNaoSaoLidosComoU) {
+    std::vector<std::string> linhas = teste::retorno240({detalhe("06")});
+    // T, Y, then the U moved after the Y: the U no longer follows its T.
+    std::string y = linhas[2];
+    y[13] = 'Y';
+    std::vector<std::string> comY = linhas;
+    comY.insert(comY.begin() + 3, y);
+    Cenario c;
+    const std::string erro = ler(c.boleto, juntar(comY));
+    EXPECT_NE(erro.find("Linha 4 do arquivo de retorno: número sequencial"), std::string::npos) << erro;
+
+    // A well numbered Y after T and U is skipped.
+    linhas = teste::retorno240({detalhe("06"), detalhe("02")});
+    y = teste::segmentoU(detalhe("06"), 3);
+    y.replace(13, 1, "Y");
+    y.replace(77, 15, "999999999999999");
+    linhas.insert(linhas.begin() + 4, y);
+    for (std::size_t i = 5; i < 7; ++i) linhas[i].replace(8, 5, NumeroComZeros(static_cast<int>(i - 1), 5));
+    linhas[7].replace(17, 6, "000007");
+    linhas[8].replace(23, 6, "000009");
+    Cenario d;
+    ASSERT_EQ(ler(d.boleto, juntar(linhas)), "ok");
+    ASSERT_EQ(d.boleto.ListadeBoletos().Count(), 2);
+    EXPECT_EQ(d.boleto.ListadeBoletos()[0].ValorRecebido(), Money::fromCents(15250));
+    EXPECT_EQ(d.boleto.ListadeBoletos()[1].ValorRecebido(), Money::fromCents(15250));
+
+    // A T followed by Y alone: the Y is not its U.
+    linhas = teste::retorno240({detalhe("06")});
+    linhas[3].replace(13, 1, "Y");
+    Cenario e;
+    ASSERT_EQ(ler(e.boleto, juntar(linhas)), "ok");
+    EXPECT_EQ(e.boleto.ListadeBoletos()[0].ValorRecebido(), Money{});
+
+    // A U before any T.
+    linhas = teste::retorno240({detalhe("06")});
+    std::swap(linhas[2], linhas[3]);
+    linhas[2].replace(8, 5, "00001");
+    linhas[3].replace(8, 5, "00002");
+    Cenario f;
+    EXPECT_EQ(ler(f.boleto, juntar(linhas)),
+              "Linha 3 do arquivo de retorno: segmento U que não vem logo depois do seu segmento T. O arquivo foi "
+              "alterado ou corrompido; peça ao banco um novo arquivo.");
 }
 
 TEST(Retorno240, SoCabecalhoETrailerDaListaVazia) {

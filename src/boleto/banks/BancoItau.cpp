@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "boleto/BancoRegistro.h"
 #include "boleto/EBoleto.h"
 #include "boleto/Mensagens.h"
 #include "boleto/TBoleto.h"
@@ -23,17 +24,6 @@ constexpr std::array<std::string_view, 18> kCarteirasSemAgenciaConta = {"116", "
                                                                         "104", "147", "105", "112", "212", "166",
                                                                         "113", "126", "131", "145", "150", "168"};
 
-bool valeNoLayout(itau::SoLayout so, TLayoutRemessa layout) {
-    return so == itau::SoLayout::ambos || (so == itau::SoLayout::so400 && layout == c400) ||
-           (so == itau::SoLayout::so240 && layout == c240);
-}
-
-const itau::OcorrenciaRetorno* ocorrenciaPorTipo(TTipoOcorrencia tipo, TLayoutRemessa layout) {
-    for (const auto& o : itau::ocorrenciasRetorno())
-        if (o.tipo == tipo && valeNoLayout(o.layout, layout)) return &o;
-    return nullptr;
-}
-
 // Delphi's Insert: a position past the end appends.
 void inserir(std::string& texto, std::size_t posicao1, std::string_view trecho) {
     texto.insert(std::min(posicao1 - 1, texto.size()), trecho);
@@ -46,9 +36,7 @@ bool todosDigitos(std::string_view texto) {
 }  // namespace
 
 TBancoItau::TBancoItau(TBanco& AOwner) : TBancoClass(AOwner) {
-    fpNumero = 341;
-    fpDigito = 7;
-    fpNome = "BANCO ITAU SA";
+    fpLeiautes = {.boleto = true, .remessa240 = true, .remessa400 = true, .retorno240 = true, .retorno400 = true};
     fpTamanhoMaximoNossoNum = 8;
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 5;
@@ -63,7 +51,7 @@ TBancoItau::TBancoItau(TBanco& AOwner) : TBancoClass(AOwner) {
 }
 
 std::string TBancoItau::CodigoLiquidacao_Descricao(const std::string& CodLiquidacao) const {
-    return itau::descricaoLiquidacao(CodLiquidacao);
+    return DescricaoCanalLiquidacao(CodLiquidacao);
 }
 
 std::string TBancoItau::ObterNumeroParaModulo(const TTitulo& T) {
@@ -187,52 +175,22 @@ std::string TBancoItau::ObterReservadoHeader240() {
     return Espacos(54) + "000" + Espacos(12);
 }
 
-// A type the bank does not report in this layout has no text: it is never
-// shown as "02-Entrada Confirmada".
-std::string TBancoItau::TipoOcorrenciaToDescricao(TTipoOcorrencia TipoOcorrencia) {
-    const auto* o = ocorrenciaPorTipo(TipoOcorrencia, Layout());
-    return o ? std::string(o->descricao) : std::string();
+std::span<const OcorrenciaRetorno> TBancoItau::TabelaOcorrencias() const {
+    return itau::ocorrenciasRetorno();
 }
-
-TTipoOcorrencia TBancoItau::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const auto& o : itau::ocorrenciasRetorno())
-        if (o.codigo == CodOcorrencia && valeNoLayout(o.layout, Layout())) return o.tipo;
-    return toRetornoOutrasOcorrencias;
+std::span<const MotivosDoTipo> TBancoItau::TabelaMotivos() const {
+    return itau::motivos();
 }
-
-std::string TBancoItau::TipoOCorrenciaToCod(TTipoOcorrencia TipoOcorrencia) {
-    const auto* o = ocorrenciaPorTipo(TipoOcorrencia, Layout());
-    return o ? NumeroComZeros(o->codigo, 2) : "02";
+std::span<const CanalLiquidacao> TBancoItau::TabelaCanaisLiquidacao() const {
+    return itau::canaisLiquidacao();
 }
-
-std::string TBancoItau::CodMotivoRejeicaoToDescricao(TTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    const auto motivos = itau::motivosDoTipo(TipoOcorrencia);
-    const auto it = std::ranges::find(motivos, CodMotivo, &itau::Motivo::codigo);
-    if (it != motivos.end()) return std::string(it->descricao);
-    // At least two digits, and never fewer than the code has: a four-digit
-    // code the table lacks must still be readable in full.
-    std::string codigo = std::to_string(CodMotivo);
-    if (codigo.size() < 2) codigo.insert(0, 2 - codigo.size(), '0');
-    return codigo + " - Outros Motivos";
+std::span<const MovimentoRemessa> TBancoItau::TabelaMovimentosRemessa() const {
+    return itau::movimentosRemessa();
 }
-
-std::string TBancoItau::CodMotivoRejeicaoToDescricao(TTipoOcorrencia TipoOcorrencia, const std::string& CodMotivo) {
-    const auto n = InteiroDe(CodMotivo);
-    if (!n) return std::string(mensagens::kMotivoInvalido);
-    return CodMotivoRejeicaoToDescricao(TipoOcorrencia, static_cast<int>(*n));
-}
-
-TTipoOcorrencia TBancoItau::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return itau::tipoRemessaDoCodigo(CodOcorrencia);
-}
-
-std::string TBancoItau::TipoOcorrenciaToCodRemessa(TTipoOcorrencia TipoOcorrencia) {
-    for (const auto& m : itau::movimentosRemessa()) {
-        if (m.tipo != TipoOcorrencia) continue;
-        const std::string_view codigo = Layout() == c240 ? m.codigo240 : m.codigo400;
-        if (!codigo.empty()) return std::string(codigo);
-    }
-    return "01";
+std::span<const MovimentoLido> TBancoItau::TabelaMovimentosLidos() const {
+    return itau::movimentosLidos();
 }
 
 }  // namespace boleto
+
+BOLETO_REGISTRAR_BANCO(cobItau, TBancoItau)

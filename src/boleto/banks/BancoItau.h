@@ -9,8 +9,9 @@ namespace boleto {
 
 // Banco Itaú (341): nosso número of 8 digits with a modulo-10 check digit,
 // the 25-digit free field, CNAB 240 segments P, Q and R, the whole CNAB 400
-// remittance but its trailer, the CNAB 400 return, and the bank's occurrence,
-// motive and settlement-channel tables (BancoItauTabelas.h).
+// remittance but its trailer, the CNAB 400 return steps that differ from the
+// generic ones, and the bank's occurrence, reason and settlement-channel
+// tables (BancoItauTabelas.h).
 class TBancoItau : public TBancoClass {
 public:
     explicit TBancoItau(TBanco& AOwner);
@@ -33,13 +34,11 @@ public:
     std::string ObterDigitoAgenciaConta() override;
     std::string ObterReservadoHeader240() override;
 
-    std::string TipoOcorrenciaToDescricao(TTipoOcorrencia TipoOcorrencia) override;
-    TTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
-    std::string TipoOCorrenciaToCod(TTipoOcorrencia TipoOcorrencia) override;
-    std::string CodMotivoRejeicaoToDescricao(TTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
-    std::string CodMotivoRejeicaoToDescricao(TTipoOcorrencia TipoOcorrencia, const std::string& CodMotivo) override;
-    TTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
-    std::string TipoOcorrenciaToCodRemessa(TTipoOcorrencia TipoOcorrencia) override;
+    std::span<const OcorrenciaRetorno> TabelaOcorrencias() const override;
+    std::span<const MotivosDoTipo> TabelaMotivos() const override;
+    std::span<const CanalLiquidacao> TabelaCanaisLiquidacao() const override;
+    std::span<const MovimentoRemessa> TabelaMovimentosRemessa() const override;
+    std::span<const MovimentoLido> TabelaMovimentosLidos() const override;
 
     std::string MontarCampoNossoNumero(const TTitulo& Titulo) override;
     std::string MontarCampoCodigoCedente(const TTitulo& Titulo) override;
@@ -47,7 +46,12 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, RemessaContexto& ARemessa) override;
     void GerarRegistroTransacao400(const TTitulo& Titulo, RemessaContexto& aRemessa) override;
     void GerarRegistroTransacao240(const TTitulo& Titulo, RemessaContexto& aRemessa) override;
-    void LerRetorno400(const ArquivoRetorno& ARetorno, RetornoResultado& Resultado) override;
+
+protected:
+    void LerCabecalho400(const ArquivoRetorno& ARetorno, RetornoResultado& Resultado) override;
+    void LerDetalhe400(const LinhaRetorno& linha, TTitulo& titulo) override;
+    void LerMotivos400(const LinhaRetorno& linha, TTitulo& titulo) override;
+    std::optional<TotaisRetorno> LerTotaisTrailer400(const LinhaRetorno& trailer) override;
 
 private:
     // Instrucao1 as the CNAB 400 detail sends it: a protest date after the

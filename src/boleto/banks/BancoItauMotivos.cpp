@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 
 #include "boleto/banks/BancoItauTabelas.h"
@@ -411,11 +410,6 @@ constexpr std::array kEntradaConfirmada{
     Motivo{3, "BOLETO NÃO LIQUIDADO NO DESCONTO DE DUPLICATAS E TRANSFERIDO PARA COBRANÇA SIMPLES"},
 };
 
-struct MotivosDoTipo {
-    TTipoOcorrencia tipo;
-    std::span<const Motivo> motivos;
-};
-
 const std::array kMotivosPorTipo{
     MotivosDoTipo{toRetornoAlegacaoDoSacado, kAlegacaoDoPagador},
     MotivosDoTipo{toRetornoAlteracaoDadosRejeitados, kAlteracaoRejeitada},
@@ -434,9 +428,8 @@ const std::array kMotivosPorTipo{
 
 }  // namespace
 
-std::span<const Motivo> motivosDoTipo(TTipoOcorrencia tipo) {
-    const auto it = std::ranges::find(kMotivosPorTipo, tipo, &MotivosDoTipo::tipo);
-    return it == kMotivosPorTipo.end() ? std::span<const Motivo>() : it->motivos;
+std::span<const MotivosDoTipo> motivos() {
+    return kMotivosPorTipo;
 }
 
 }  // namespace boleto::itau

@@ -1,6 +1,4 @@
-#include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "boleto/banks/BancoItauTabelas.h"
 
@@ -156,36 +154,24 @@ constexpr std::array kMovimentos{
     MovimentoRemessa{toRemessaCedenteSolicitaDispensaJuros, "", "47"},
 };
 
-struct CodigoTipo {
-    int codigo;
-    TTipoOcorrencia tipo;
-};
-
-// Movement codes read back into a remittance type. Not the mirror of the list
-// above: 18 and 37 come back as other types, and 30 is only read.
 constexpr std::array kTiposRemessa{
-    CodigoTipo{2, toRemessaBaixar},
-    CodigoTipo{4, toRemessaConcederAbatimento},
-    CodigoTipo{5, toRemessaCancelarAbatimento},
-    CodigoTipo{6, toRemessaAlterarVencimento},
-    CodigoTipo{7, toRemessaAlterarUsoEmpresa},
-    CodigoTipo{8, toRemessaAlterarSeuNumero},
-    CodigoTipo{9, toRemessaProtestar},
-    CodigoTipo{10, toRemessaCancelarInstrucaoProtesto},
-    CodigoTipo{11, toRemessaProtestoFinsFalimentares},
-    CodigoTipo{18, toRemessaCancelarInstrucaoProtestoBaixa},
-    CodigoTipo{30, toRemessaExcluirSacadorAvalista},
-    CodigoTipo{31, toRemessaOutrasAlteracoes},
-    CodigoTipo{34, toRemessaBaixaporPagtoDiretoCedente},
-    CodigoTipo{35, toRemessaCancelarInstrucao},
-    CodigoTipo{37, toRemessaAlterarVencimentoSustarProtesto},
-    CodigoTipo{38, toRemessaCedenteDiscordaSacado},
-    CodigoTipo{47, toRemessaCedenteSolicitaDispensaJuros},
-};
-
-struct CanalLiquidacao {
-    std::string_view codigo;
-    std::string_view descricao;
+    MovimentoLido{2, toRemessaBaixar},
+    MovimentoLido{4, toRemessaConcederAbatimento},
+    MovimentoLido{5, toRemessaCancelarAbatimento},
+    MovimentoLido{6, toRemessaAlterarVencimento},
+    MovimentoLido{7, toRemessaAlterarUsoEmpresa},
+    MovimentoLido{8, toRemessaAlterarSeuNumero},
+    MovimentoLido{9, toRemessaProtestar},
+    MovimentoLido{10, toRemessaCancelarInstrucaoProtesto},
+    MovimentoLido{11, toRemessaProtestoFinsFalimentares},
+    MovimentoLido{18, toRemessaCancelarInstrucaoProtestoBaixa},
+    MovimentoLido{30, toRemessaExcluirSacadorAvalista},
+    MovimentoLido{31, toRemessaOutrasAlteracoes},
+    MovimentoLido{34, toRemessaBaixaporPagtoDiretoCedente},
+    MovimentoLido{35, toRemessaCancelarInstrucao},
+    MovimentoLido{37, toRemessaAlterarVencimentoSustarProtesto},
+    MovimentoLido{38, toRemessaCedenteDiscordaSacado},
+    MovimentoLido{47, toRemessaCedenteSolicitaDispensaJuros},
 };
 
 constexpr std::array kCanais{
@@ -227,18 +213,12 @@ std::span<const MovimentoRemessa> movimentosRemessa() {
     return kMovimentos;
 }
 
-TTipoOcorrencia tipoRemessaDoCodigo(int codigo) {
-    const auto it = std::ranges::find(kTiposRemessa, codigo, &CodigoTipo::codigo);
-    return it == kTiposRemessa.end() ? toRemessaRegistrar : it->tipo;
+std::span<const MovimentoLido> movimentosLidos() {
+    return kTiposRemessa;
 }
 
-std::string descricaoLiquidacao(std::string_view codigo) {
-    while (!codigo.empty() && codigo.front() == ' ') codigo.remove_prefix(1);
-    while (!codigo.empty() && codigo.back() == ' ') codigo.remove_suffix(1);
-    std::string chave(codigo);
-    for (char& c : chave) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const auto it = std::ranges::find(kCanais, std::string_view(chave), &CanalLiquidacao::codigo);
-    return it == kCanais.end() ? std::string() : std::string(it->descricao);
+std::span<const CanalLiquidacao> canaisLiquidacao() {
+    return kCanais;
 }
 
 }  // namespace boleto::itau

@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <array>
 
-#include "boleto/Cp1252.h"
-#include "boleto/RemoveAcentos.h"
 #include "boleto/TBoleto.h"
 #include "boleto/TTitulo.h"
 #include "boleto/Texto.h"
+#include "boleto/TextoArquivo.h"
 #include "boleto/banks/BancoItau.h"
 
 namespace boleto {
@@ -43,12 +42,6 @@ ProtestoNegativacao protestoNegativacao(const TTitulo& T, const std::string& cod
     return {T.DataProtesto(), T.DiasDeProtesto()};
 }
 
-std::string semAcentos(const std::string& utf8) {
-    std::string bytes = utf8ToCp1252(utf8);
-    RemoverAcentosCp1252(bytes);
-    return cp1252ToUtf8(bytes);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- CNAB 240
@@ -61,19 +54,7 @@ void TBancoItau::GerarRegistroTransacao240(const TTitulo& Titulo, RemessaContext
     const ProtestoNegativacao protesto = protestoNegativacao(T, negativacao);
     const bool comBaixa = depoisDoVencimento(T.DataBaixa(), T);
 
-    // Positions 1-17, the same in every segment but for the segment letter.
-    const auto inicio = [&](char segmento) {
-        Registro r(240);
-        r.numero(1, 3, fpNumero, "Banco.Numero")
-            .fixo(4, "0001")
-            .fixo(8, "3")
-            .numero(9, 5, aRemessa.QtdRegsLote + 1, "Sequencial do lote")
-            .fixo(14, std::string(1, segmento))
-            .digitos(16, 2, movimento, "Código de movimento");
-        return r;
-    };
-
-    Registro p = inicio('P');
+    Registro p = Segmento240('P', movimento);
     p.fixo(18, "0")
         .digitos(19, 4, SomenteNumeros(c.Agencia()), "Agencia")
         .fixo(24, "0000000")
@@ -104,15 +85,14 @@ void TBancoItau::GerarRegistroTransacao240(const TTitulo& Titulo, RemessaContext
         .fixo(224, comBaixa ? "1" : "0")
         .numero(225, 2, comBaixa ? T.Vencimento().daysTo(T.DataBaixa()) : 0, "Dias para baixa")
         .fixo(227, "0000000000000");
-    aRemessa.Adicionar(std::move(p));
-    ++aRemessa.QtdRegsLote;
+    AdicionarSegmento240(std::move(p), aRemessa);
 
     const TSacado& s = T.Sacado();
     const TSacadoAvalista& a = s.SacadoAvalista();
     // Without a guarantor the kind is "0" (not informed), never a CPF kind
     // beside a document of zeros.
     const bool semAvalista = Aparar(a.NomeAvalista()).empty() && SomenteNumeros(a.CNPJCPF()).empty();
-    Registro q = inicio('Q');
+    Registro q = Segmento240('Q', movimento);
     q.texto(18, 1, ObterTipoSacado(T))
         .digitos(19, 15, SomenteNumeros(s.CNPJCPF()), "Sacado.CNPJCPF")
         .texto(34, 30, s.NomeSacado())
@@ -125,12 +105,11 @@ void TBancoItau::GerarRegistroTransacao240(const TTitulo& Titulo, RemessaContext
         .digitos(155, 15, SomenteNumeros(a.CNPJCPF()), "SacadoAvalista.CNPJCPF")
         .texto(170, 30, a.NomeAvalista())
         .fixo(210, "000");
-    aRemessa.Adicionar(std::move(q));
-    ++aRemessa.QtdRegsLote;
+    AdicionarSegmento240(std::move(q), aRemessa);
 
     if (movimento == "01" || movimento == "49" || movimento == "31") {
         const bool comMulta = T.PercentualMulta() > Money{};
-        Registro r = inicio('R');
+        Registro r = Segmento240('R', movimento);
         r.fixo(18, "0")
             .numero(19, 23, 0, "Desconto 2")
             .fixo(42, "0")
@@ -141,13 +120,11 @@ void TBancoItau::GerarRegistroTransacao240(const TTitulo& Titulo, RemessaContext
             .numero(200, 16, 0, "Zeros")
             .numero(217, 12, 0, "Zeros")
             .fixo(231, "0");
-        aRemessa.Adicionar(std::move(r));
-        ++aRemessa.QtdRegsLote;
+        AdicionarSegmento240(std::move(r), aRemessa);
     }
 
     // The batch trailer counts titles and their amount, not records.
-    ++aRemessa.QtdRegsCobranca;
-    aRemessa.VlrRegsCobranca += T.ValorDocumento();
+    ContarTitulo240(T, aRemessa);
 }
 
 // ---------------------------------------------------------------- CNAB 400
@@ -289,7 +266,7 @@ void TBancoItau::gerarRegistro61(const TTitulo& T, RemessaContexto& aRemessa) {
         .texto(186, 15, s.Cidade())
         .texto(201, 2, s.UF())
         .texto(203, 30, a.NomeAvalista())
-        .texto(237, 55, semAcentos(T.LocalPagamento()))
+        .texto(237, 55, SemAcentos(T.LocalPagamento()))
         .fixo(347, "01")
         .digitos(349, 15, SomenteNumeros(a.CNPJCPF()), "SacadoAvalista.CNPJCPF")
         .numero(395, 6, aRemessa.Count() + 1, "Sequencial")

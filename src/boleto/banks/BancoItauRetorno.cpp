@@ -1,5 +1,6 @@
-// Itaú CNAB 400 return. The CNAB 240 return is the generic reader of
-// TBancoClass with this class's positions (41 and 38) and tables.
+// Itaú CNAB 400 return: what differs from the generic steps (the header, a
+// detail's extra fields and its reasons, the trailer's totals). The CNAB 240
+// return is the generic reader with this class's positions (41 and 38).
 #include <array>
 
 #include "boleto/EBoleto.h"
@@ -65,7 +66,7 @@ bool motivoDeQuatroDigitos(TTipoOcorrencia tipo) {
 
 }  // namespace
 
-void TBancoItau::LerRetorno400(const ArquivoRetorno& ARetorno, RetornoResultado& Resultado) {
+void TBancoItau::LerCabecalho400(const ArquivoRetorno& ARetorno, RetornoResultado& Resultado) {
     const LinhaRetorno cabecalho = ARetorno.Linha(0);
     if (cabecalho.inteiroOu(77, 3, -1) != fpNumero)
         throw EBoleto(mensagens::naoERetornoDoBanco(Boleto().NomeArqRetorno(), fpNome));
@@ -75,8 +76,8 @@ void TBancoItau::LerRetorno400(const ArquivoRetorno& ARetorno, RetornoResultado&
     const std::string conta = cabecalho.textoAparado(33, 5);
     const std::string digitoConta = cabecalho.texto(38, 1);
     Resultado.NumeroArquivo = static_cast<int>(cabecalho.inteiroOuZero(109, 5));
-    Resultado.DataArquivo = cabecalho.data6(95);
-    Resultado.DataCreditoLanc = cabecalho.data6(114);
+    Resultado.DataArquivo = cabecalho.data6(95, "DataArquivo");
+    Resultado.DataCreditoLanc = cabecalho.data6(114, "DataCreditoLanc");
 
     const LinhaRetorno primeira = ARetorno.Linha(1);
     const bool cpf = primeira.inteiroOuZero(2, 2) == 1;
@@ -97,56 +98,52 @@ void TBancoItau::LerRetorno400(const ArquivoRetorno& ARetorno, RetornoResultado&
     cedente.setAgenciaDigito("0");
     cedente.setConta(conta);
     cedente.setContaDigito(digitoConta);
+}
 
-    for (int i = 1; i < ARetorno.Count() - 1; ++i) {
-        const LinhaRetorno l = ARetorno.Linha(i);
-        if (l.caractere(1) != '1') continue;
-        if (l.bytes().size() < 400) throw EBoleto(detalheIncompleto(l.numero(), l.bytes().size()));
-        TTitulo& t = Resultado.CriarTitulo();
-        t.setSeuNumero(l.texto(38, 25));
-        t.setNossoNumeroLido(ObterNossoNumeroRetorno(l));
-        t.setCarteiraLida(l.textoAparado(83, 3));
-        DefinirOcorrencia(t, l.bruto(109, 2));
-        t.setDataOcorrencia(l.data6(111));
-        if (l.inteiroOuZero(111, 6) > 0) t.setDataBaixa(t.DataOcorrencia());
-        t.setNumeroDocumento(l.textoAparado(117, 10));
-        t.setVencimento(l.data6(147));
-        t.setValorDocumento(l.valor(153, 13, "ValorDocumento"));
-        t.Liquidacao().setBanco(static_cast<int>(l.inteiroOu(166, 3, -1)));
-        t.Liquidacao().setAgencia(l.textoAparado(169, 4));
-        t.Liquidacao().setOrigem("");
-        t.setEspecieDoc(especieLida(l.inteiroOuZero(174, 2)));
-        t.setValorDespesaCobranca(l.valor(176, 13, "ValorDespesaCobranca"));
-        t.setValorIOF(l.valor(215, 13, "ValorIOF"));
-        t.setValorAbatimento(l.valor(228, 13, "ValorAbatimento"));
-        t.setValorDesconto(l.valor(241, 13, "ValorDesconto"));
-        t.setValorRecebido(l.valor(254, 13, "ValorRecebido"));
-        t.setValorMoraJuros(l.valor(267, 13, "ValorMoraJuros"));
-        t.setValorOutrosCreditos(l.valor(280, 13, "ValorOutrosCreditos"));
-        if (l.inteiroOuZero(296, 6) > 0) t.setDataCredito(l.data6(296));
-        t.Sacado().setNomeSacado(l.textoAparado(325, 30));
-        t.setCodigoLiquidacao(l.texto(393, 2));
-        t.setCodigoLiquidacaoDescricao(CodigoLiquidacao_Descricao(t.CodigoLiquidacao()));
+void TBancoItau::LerDetalhe400(const LinhaRetorno& l, TTitulo& t) {
+    if (l.bytes().size() < 400) throw EBoleto(detalheIncompleto(l.numero(), l.bytes().size()));
+    TBancoClass::LerDetalhe400(l, t);
+    // Itaú reports the amount received only; the amount paid stays unset.
+    t.setValorPago(Money{});
+    if (!t.DataOcorrencia().isNull()) t.setDataBaixa(t.DataOcorrencia());
+    t.setEspecieDoc(especieLida(l.inteiroOuZero(174, 2)));
+    t.Sacado().setNomeSacado(l.textoAparado(325, 30));
+    // The channel's text comes from the table when asked for, so reading it
+    // costs nothing per title.
+    t.setCodigoLiquidacao(l.texto(393, 2));
+}
 
-        const TTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
-        const auto adicionar = [&](int posicao, int tamanho) {
-            if (l.inteiroOuZero(posicao, tamanho) == 0) return;
-            t.MotivoRejeicaoComando().push_back(std::string(l.bruto(posicao, tamanho)));
-            t.DescricaoMotivoRejeicaoComando().push_back(
-                CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(l.inteiroOuZero(posicao, tamanho))));
-        };
-        if (motivoDeQuatroDigitos(tipo)) {
-            adicionar(302, 4);
-            // Itaú files also carry the payer's allegation in the error field
-            // (378-385); it is read there only when 302-305 is empty.
-            if (t.MotivoRejeicaoComando().empty()) {
-                adicionar(378, 4);
-                adicionar(382, 4);
-            }
-        } else {
-            for (int posicao = 378; posicao <= 384; posicao += 2) adicionar(posicao, 2);
+void TBancoItau::LerMotivos400(const LinhaRetorno& l, TTitulo& t) {
+    const TTipoOcorrencia tipo = t.OcorrenciaOriginal().Tipo();
+    const auto adicionar = [&](int posicao, int tamanho) {
+        if (l.inteiroOuZero(posicao, tamanho) == 0) return;
+        t.MotivoRejeicaoComando().push_back(std::string(l.bruto(posicao, tamanho)));
+        t.DescricaoMotivoRejeicaoComando().push_back(
+            CodMotivoRejeicaoToDescricao(tipo, static_cast<int>(l.inteiroOuZero(posicao, tamanho))));
+    };
+    if (motivoDeQuatroDigitos(tipo)) {
+        adicionar(302, 4);
+        // Itaú files also carry the payer's allegation in the error field
+        // (378-385); it is read there only when 302-305 is empty.
+        if (t.MotivoRejeicaoComando().empty()) {
+            adicionar(378, 4);
+            adicionar(382, 4);
         }
+    } else {
+        for (int posicao = 378; posicao <= 384; posicao += 2) adicionar(posicao, 2);
     }
+}
+
+// Trailer positions 213-220: the number of details; 221-234: the sum of
+// their amounts (ValorDocumento), in centavos.
+std::optional<TotaisRetorno> TBancoItau::LerTotaisTrailer400(const LinhaRetorno& trailer) {
+    TotaisRetorno t;
+    t.linha = trailer.numero();
+    t.quantidadeLida = std::string(trailer.bruto(213, 8));
+    t.quantidade = trailer.inteiroObrigatorio(213, 8, "quantidade de títulos do trailer");
+    t.temValor = true;
+    t.valor = trailer.valor(221, 14, "valor total do trailer");
+    return t;
 }
 
 }  // namespace boleto
