@@ -9,8 +9,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "print/base/DocumentoRelatorio.h"
 #include "FolhasRelatorio.h"
+#include "print/base/DocumentoRelatorio.h"
 
 namespace cobrantex::relatorios {
 
