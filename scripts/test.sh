@@ -6,7 +6,8 @@
 # the tests that need one and runs every test through ctest. Arguments go to
 # that last ctest (for example -L engine, -R Itau).
 #
-# COBRANTEX_TEST_SANITIZE=0 skips the sanitizer build (a quicker local run).
+# COBRANTEX_TEST_SANITIZE=0 skips the sanitizer build (a quicker local run);
+# the engine's tests are then built and run with all the others.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/setup.sh"
@@ -14,13 +15,19 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 
 # The tests get their own unoptimised build without debug information: it
 # compiles in about half the time, and the tests do not need the speed.
+# With the sanitizer step on, the engine's, banks' and tool's tests are built
+# and run only there (each test once, under the stricter build).
+sanitize="${COBRANTEX_TEST_SANITIZE:-1}"
+engine_tests=ON
+if [ "$sanitize" != 0 ]; then engine_tests=OFF; fi
 export COBRANTEX_BUILD_DIR="${COBRANTEX_BUILD_DIR:-$top/build-test}"
 build="$COBRANTEX_BUILD_DIR"
-CMAKE_BUILD_TYPE=Debug "$top/scripts/build.sh" -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCOBRANTEX_WERROR=ON
+CMAKE_BUILD_TYPE=Debug "$top/scripts/build.sh" -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCOBRANTEX_WERROR=ON \
+  -DCOBRANTEX_ENGINE_TESTS="$engine_tests"
 
-# Bank files are untrusted input: the engine's and the tool's tests again,
-# with every sanitizer finding fatal.
-if [ "${COBRANTEX_TEST_SANITIZE:-1}" != 0 ]; then
+# Bank files are untrusted input: the engine's and the tool's tests with
+# every sanitizer finding fatal.
+if [ "$sanitize" != 0 ]; then
   sanitized="${COBRANTEX_SANITIZE_BUILD_DIR:-$top/build-sanitize}"
   COBRANTEX_BUILD_DIR="$sanitized" CMAKE_BUILD_TYPE=Debug "$top/scripts/build.sh" \
     -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DCOBRANTEX_BUILD_APP=OFF -DCOBRANTEX_BUILD_BENCH=OFF \
