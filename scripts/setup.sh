@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql qt6-translations-l10n
   libgl-dev nlohmann-json3-dev libsimdjson-dev hyperfine
   libgtest-dev libgmock-dev libbenchmark-dev
   postgresql poppler-utils xvfb xauth

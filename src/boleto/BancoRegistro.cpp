@@ -99,6 +99,10 @@ std::unique_ptr<TBancoClass> BancoRegistro::criar(TTipoCobranca tipo, TBanco& ow
 }
 
 bool BancoRegistro::temLayout(TTipoCobranca tipo) {
+    {
+        std::lock_guard trava(travaRegistro());
+        if (fabricasRegistradas().count(tipo) != 0) return true;
+    }
     return layouts().fabrica(tipo) != nullptr;
 }
 

@@ -43,7 +43,8 @@ public:
     // The bank class for the entry: its layout when one is registered,
     // otherwise the base class; both with the entry's identity.
     static std::unique_ptr<TBancoClass> criar(TTipoCobranca tipo, TBanco& owner);
-    // Whether a layout of its own serves the entry (registered by its file).
+    // Whether a layout of its own serves the entry: registered by its file,
+    // or put in place by registrar().
     static bool temLayout(TTipoCobranca tipo);
     // Replaces the class of an entry (tests use it for a test-only bank, which
     // keeps the identity its constructor sets). Returns the previous

@@ -68,11 +68,15 @@ std::string finalDoTemporario(const std::string& nome) {
     return semTmp.substr(0, ponto);
 }
 
-bool ehRemessa(const std::string& nome) {
-    if (nome.size() < 4) return false;
-    std::string fim = nome.substr(nome.size() - 4);
-    for (char& c : fim) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return fim == ".rem";
+// Whether the name ends with the extension, capitals or not.
+bool temExtensao(const std::string& nome, std::string_view extensao) {
+    if (extensao.empty() || nome.size() < extensao.size()) return false;
+    for (std::size_t i = 0; i < extensao.size(); ++i) {
+        const auto a = std::tolower(static_cast<unsigned char>(nome[nome.size() - extensao.size() + i]));
+        const auto b = std::tolower(static_cast<unsigned char>(extensao[i]));
+        if (a != b) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -226,10 +230,14 @@ void ArquivoAtomico::Confirmar(bool substituir) {
 }
 
 void ArquivoAtomico::LimparTemporarios(const std::string& pasta) {
+    LimparTemporarios(pasta, ".rem");
+}
+
+void ArquivoAtomico::LimparTemporarios(const std::string& pasta, std::string_view extensao) {
     std::error_code erro;
     for (fs::directory_iterator it(pasta, erro), fim; !erro && it != fim; it.increment(erro)) {
         const std::string nome = it->path().filename().string();
-        if (!ehRemessa(finalDoTemporario(nome)) || !it->is_regular_file(erro)) continue;
+        if (!temExtensao(finalDoTemporario(nome), extensao) || !it->is_regular_file(erro)) continue;
 #ifdef COBRANTEX_POSIX
         // A writer still running holds its lock; one that was killed does not.
         const int fd = ::open(it->path().c_str(), O_RDONLY);

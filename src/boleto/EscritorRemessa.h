@@ -104,6 +104,8 @@ public:
     // Removes the temporary files of remittances ("*.rem.N.tmp") that no
     // running writer holds: those a killed run or a file-size limit left.
     static void LimparTemporarios(const std::string& pasta);
+    // The same for files of another extension (".csv": "*.csv.N.tmp").
+    static void LimparTemporarios(const std::string& pasta, std::string_view extensao);
 
 private:
     std::string destino_;

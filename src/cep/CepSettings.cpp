@@ -6,11 +6,13 @@
 #include "data/CobrantexIni.h"
 
 WebServiceCep ServicoCEP() {
-    const QString value = LerIni(QStringLiteral("Hambiente"), QStringLiteral("cbWebServicesCep"));
+    const QString value = LerIni(QStringLiteral("Hambiente"), QStringLiteral("cbWebServicesCep")).trimmed();
+    if (value == QLatin1String("0")) return WebServiceCep::wsCorreios;
     if (value == QLatin1String("1")) return WebServiceCep::wsRepublicaVirtual;
     if (value == QLatin1String("2")) return WebServiceCep::wsCepLivre;
-    if (value == QLatin1String("3")) return WebServiceCep::wsViaCep;
-    return WebServiceCep::wsCorreios;
+    // A new installation, or a value no version wrote: the service that is
+    // still open to the public.
+    return WebServiceCep::wsViaCep;
 }
 
 namespace CepSettings {

@@ -5,7 +5,8 @@
 class TCEP;
 
 // The postal-code service chosen in "Hambiente"/"cbWebServicesCep": "0" to
-// "3" in the order of WebServiceCep; anything else is wsCorreios.
+// "3" in the order of WebServiceCep. Absent (a new installation) or anything
+// else is wsViaCep: the Correios service is no longer open to the public.
 WebServiceCep ServicoCEP();
 
 // Where the postal-code lookup asks, from "Cobrantex.ini": the service of

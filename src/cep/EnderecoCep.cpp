@@ -10,9 +10,19 @@ QString corta(const QString& texto, int largura) {
     return texto.left(fim).trimmed();
 }
 
-// Answers may carry tabs or line breaks inside a name; a stored field must not.
+// Answers may carry tabs, line breaks or other control characters (NUL, ESC)
+// inside a name; a stored field must not. A control character counts as a
+// blank; an invisible format character (a zero-width space) is dropped.
 QString limpo(const QString& texto) {
-    return texto.simplified();
+    QString semControle;
+    semControle.reserve(texto.size());
+    for (const QChar c : texto) {
+        if (c.category() == QChar::Other_Control)
+            semControle += u' ';
+        else if (c.category() != QChar::Other_Format)
+            semControle += c;
+    }
+    return semControle.simplified();
 }
 
 bool ufValida(const QString& uf) {

@@ -116,6 +116,11 @@ quint64 TCEP::BuscarPorCEP(const QString& cep) {
         const QByteArray corpo = escolhido->corpo(*digitos);
         QNetworkReply* resposta = corpo.isEmpty() ? rede_.get(requisicao) : rede_.post(requisicao, corpo);
         resposta_ = resposta;
+        // Qt stops reading from the connection once this much waits unread,
+        // so a huge answer never gets further than the check below.
+        resposta->setReadBufferSize(maiorResposta + 1);
+        connect(resposta, &QNetworkReply::downloadProgress, this,
+                [this, resposta](qint64 recebido, qint64 total) { recebendo(resposta, recebido, total); });
         connect(resposta, &QNetworkReply::finished, this, [this, resposta] { respostaChegou(resposta); });
         relogio_.start(tempoLimite_);
     }
@@ -143,6 +148,12 @@ void TCEP::falhaAdiada(quint64 requisicao, FalhaCep falha, const QString& detalh
     });
 }
 
+void TCEP::recebendo(QNetworkReply* resposta, qint64 recebido, qint64 total) {
+    if (resposta != resposta_ || (recebido <= maiorResposta && total <= maiorResposta)) return;
+    abandonaResposta();
+    conclui(RespostaCep::de(FalhaCep::RespostaInvalida, QStringLiteral("resposta grande demais")));
+}
+
 void TCEP::respostaChegou(QNetworkReply* resposta) {
     resposta->deleteLater();
     if (resposta != resposta_) return;
@@ -155,7 +166,15 @@ void TCEP::respostaChegou(QNetworkReply* resposta) {
         return;
     }
     const QByteArray tipoConteudo = resposta->header(QNetworkRequest::ContentTypeHeader).toByteArray();
-    conclui(servico(servicoDaBusca_)->interpreta(status.toInt(), resposta->readAll(), tipoConteudo));
+    const QByteArray corpo = resposta->read(maiorResposta + 1);
+    if (corpo.size() > maiorResposta) {
+        conclui(RespostaCep::de(FalhaCep::RespostaInvalida, QStringLiteral("resposta grande demais")));
+        return;
+    }
+    RespostaCep lida = servico(servicoDaBusca_)->interpreta(status.toInt(), corpo, tipoConteudo);
+    if (lida.enderecos.size() > maisEnderecos)
+        lida = RespostaCep::de(FalhaCep::RespostaInvalida, QStringLiteral("endereços demais"));
+    conclui(lida);
 }
 
 void TCEP::tempoEsgotado() {

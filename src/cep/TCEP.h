@@ -31,6 +31,11 @@ class TCEP : public QObject {
 
 public:
     static constexpr std::chrono::milliseconds tempoLimitePadrao{10'000};
+    // An answer about one CEP is a few hundred bytes: a larger one, or one
+    // listing more addresses than a street could have, is a fault of the
+    // service (or not the service), refused before it fills the memory.
+    static constexpr qint64 maiorResposta = 64 * 1024;
+    static constexpr qsizetype maisEnderecos = 300;
 
     explicit TCEP(QObject* parent = nullptr);
     ~TCEP() override;
@@ -73,6 +78,7 @@ private:
     void falhaAdiada(quint64 requisicao, FalhaCep falha, const QString& detalhe = {});
     void respostaChegou(QNetworkReply* resposta);
     void tempoEsgotado();
+    void recebendo(QNetworkReply* resposta, qint64 recebido, qint64 total);
     void conclui(const RespostaCep& resposta);
     void abandonaResposta();
 

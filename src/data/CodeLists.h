@@ -11,4 +11,14 @@ const CodeChoices& tipoTitulo();
 // sacado.status and bancos.status.
 const CodeChoices& status();
 
+// The bank account's collection settings, edited in the bank account
+// register and on the collection screen's parameters.
+// bancos.esp_doc and bancos.aceite: stored as shown, typed text accepted.
+const CodeChoices& especieDoc();
+const CodeChoices& aceite();
+// bancos.sac_avalista, bancos.tipo_avalista, bancos.resp_emissao.
+const CodeChoices& sacadorAvalista();
+const CodeChoices& tipoAvalista();
+const CodeChoices& respEmissao();
+
 }  // namespace CodeLists

@@ -19,7 +19,8 @@
 // - A failure leaves the data as it was (a transaction rolls back, a file is
 //   not left half written); the message says what did not happen.
 // - Falha::cancelada marks a run the user stopped: the screen says so as
-//   information, not as an error.
+//   information, not as an error. Falha::conflito marks a row someone else
+//   changed since it was read: the screen reads it again.
 // - Nothing below the widgets shows a message; the screen that called
 //   decides how (ErrorBox, its prompter, a status line).
 // - The result must be looked at ([[nodiscard]]). Exceptions stay inside the
@@ -37,9 +38,13 @@
 struct Falha {
     QString mensagem;  // Portuguese, for the user
     bool cancelada = false;
+    // The row was changed by someone else since it was read: nothing was
+    // written, and the screen reads the row again.
+    bool conflito = false;
 
     // The user stopped the run; `mensagem` says what was left undone.
     static Falha cancelamento(QString mensagem) { return Falha{std::move(mensagem), true}; }
+    static Falha alteradoPorOutro(QString mensagem) { return Falha{std::move(mensagem), false, true}; }
 };
 
 template <typename T = void>

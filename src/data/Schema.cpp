@@ -32,12 +32,23 @@ constexpr std::array parametros{
 };
 
 constexpr std::array sacado{
-    Column{"cod_sacado", T::AutoKey}, Column{"nome_sacado", T::Text, 80},  Column{"cpf_cnpj", T::Text, 20},
-    Column{"endereco", T::Text, 60},  Column{"numero", T::Text, 10},       Column{"bairro", T::Text, 50},
-    Column{"cidade", T::Text, 50},    Column{"estado", T::Text, 2},        Column{"complemento", T::Text, 40},
-    Column{"inscest", T::Text, 20},   Column{"cep", T::Text, 8},           Column{"fone", T::Text, 20},
-    Column{"email", T::Text, 255},    Column{"status", T::Text, 1, "'A'"}, Column{"obs", T::Memo},
+    Column{"cod_sacado", T::AutoKey},
+    Column{"nome_sacado", T::Text, 80},
+    Column{"cpf_cnpj", T::Text, 20},
+    Column{"endereco", T::Text, 60},
+    Column{"numero", T::Text, 10},
+    Column{"bairro", T::Text, 50},
+    Column{"cidade", T::Text, 50},
+    Column{"estado", T::Text, 2},
+    Column{"complemento", T::Text, 40},
+    Column{"inscest", T::Text, 20},
+    Column{"cep", T::Text, 8},
+    Column{"fone", T::Text, 20},
+    Column{"email", T::Text, 255},
+    Column{"status", T::Text, 1, "'A'"},
+    Column{"obs", T::Memo},
     Column{"fone2", T::Text, 20},
+    Column{"versao", T::Integer, 0, "0", 2},
 };
 
 constexpr std::array titulo{
@@ -62,6 +73,7 @@ constexpr std::array titulo{
     Column{"agencia", T::Text, 10},
     Column{"conta", T::Text, 20},
     Column{"c3", T::Text, 2},
+    Column{"versao", T::Integer, 0, "0", 2},
 };
 
 constexpr std::array bancos{
@@ -92,6 +104,7 @@ constexpr std::array bancos{
     Column{"tarifa", T::Money, 0, "0"},
     Column{"desconto", T::Money, 0, "0"},
     Column{"sequencial", T::Integer, 0, "0"},
+    Column{"versao", T::Integer, 0, "0", 2},
 };
 
 const std::array<Table, 4> kTables{
@@ -124,4 +137,10 @@ const Column* Schema::column(const QString& tableName, const QString& columnName
 int Schema::width(const QString& tableName, const QString& columnName) {
     const Column* c = column(tableName, columnName);
     return c && c->type == ColumnType::Text ? c->width : 0;
+}
+
+bool Schema::hasRowVersion(const Table& table) {
+    for (const Column& c : table.columns)
+        if (QLatin1String(c.name) == QLatin1String(kRowVersion)) return true;
+    return false;
 }

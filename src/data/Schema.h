@@ -21,6 +21,7 @@ struct Column {
     ColumnType type;
     int width = 0;                     // Text only
     const char* defaultSql = nullptr;  // SQL literal used as DEFAULT, the same on every engine
+    int since = 1;                     // the schema version that added the column
 };
 
 struct Table {
@@ -30,6 +31,17 @@ struct Table {
 
 class Schema {
 public:
+    // The version of this schema. A database of an older version is brought
+    // up to it when it opens (SchemaUpgrade): the columns added since are
+    // added, with their defaults.
+    static constexpr int kVersion = 2;
+    // The row version of the registers' tables: the database itself raises
+    // it on every UPDATE of a row, whoever writes it (a screen, the
+    // remittance run, the export), so an edit screen can tell that the row
+    // it loaded was changed meanwhile.
+    static constexpr const char* kRowVersion = "versao";
+    static bool hasRowVersion(const Table& table);
+
     static std::span<const Table> tables();
     static const Table* table(const QString& name);
     static const Column* column(const QString& table, const QString& column);

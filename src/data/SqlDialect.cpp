@@ -89,6 +89,39 @@ QStringList SqlDialect::createSchema() const {
     return statements;
 }
 
+QString SqlDialect::addColumn(const Table& table, const Column& column) const {
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+        .arg(identifier(QString::fromLatin1(table.name)), columnDefinition(column));
+}
+
+QStringList SqlDialect::rowVersionTrigger(const Table& table) const {
+    if (!Schema::hasRowVersion(table)) return {};
+    const QString name = identifier(QString::fromLatin1(table.name));
+    const QString version = QLatin1String(Schema::kRowVersion);
+    const QString trigger = name + QStringLiteral("_") + version;
+    if (engine_ == Engine::SQLite) {
+        QString key;
+        for (const Column& c : table.columns)
+            if (c.type == ColumnType::AutoKey) key = QLatin1String(c.name);
+        // After the row is written, unless the statement set the version
+        // itself; the inner UPDATE does not fire the trigger again (no
+        // recursive triggers, and its version differs).
+        return {QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER UPDATE ON %2 FOR EACH ROW "
+                               "WHEN NEW.%3 IS OLD.%3 BEGIN "
+                               "UPDATE %2 SET %3 = COALESCE(OLD.%3, 0) + 1 WHERE %4 = OLD.%4; END")
+                    .arg(trigger, name, version, key)};
+    }
+    return {QStringLiteral("CREATE OR REPLACE FUNCTION cobrantex_versao() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                           "BEGIN IF NEW.%1 IS NOT DISTINCT FROM OLD.%1 THEN NEW.%1 := COALESCE(OLD.%1, 0) + 1; "
+                           "END IF; RETURN NEW; END $$")
+                .arg(version),
+            // Made once, without the server's notice about a trigger to drop.
+            QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_trigger WHERE tgname = '%1' AND tgrelid = "
+                           "'%2'::regclass) THEN CREATE TRIGGER %1 BEFORE UPDATE ON %2 FOR EACH ROW EXECUTE FUNCTION "
+                           "cobrantex_versao(); END IF; END $$")
+                .arg(trigger, name)};
+}
+
 QVariant SqlDialect::moneyValue(boleto::Money value) const {
     if (engine_ == Engine::SQLite) return QVariant(qint64(value.raw()));
     return QVariant(QString::fromStdString(value.toDecimalString(4)));

@@ -38,6 +38,12 @@ public:
     QString createTable(const Table& table) const;
     // CREATE TABLE IF NOT EXISTS for the four tables.
     QStringList createSchema() const;
+    // ALTER TABLE ... ADD COLUMN, with the column's type and default.
+    QString addColumn(const Table& table, const Column& column) const;
+    // The trigger that raises the table's row version on every UPDATE of a
+    // row (Schema::kRowVersion), whoever writes it; empty for a table
+    // without one. Safe to run again.
+    QStringList rowVersionTrigger(const Table& table) const;
 
     // A money value ready to bind; a NULL of the column's type when absent.
     QVariant moneyValue(boleto::Money value) const;

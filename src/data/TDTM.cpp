@@ -8,6 +8,7 @@
 #include "data/DatabaseConnection.h"
 #include "data/IniFile.h"
 #include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
 #include "data/SecretBox.h"
 
 namespace {
@@ -108,21 +109,28 @@ Resultado<> TDTM::open(const DatabaseSettings& given) {
     if (settings.isPostgres() && !settings.schema.isEmpty()) {
         QSqlQuery q(*db);
         const QString schema = SqlDialect::identifier(settings.schema.toLower());
-        if (!q.exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + schema) ||
+        // The server's notices ("already exists, skipping") would reach the
+        // terminal of a command run without a window.
+        if (!q.exec(QStringLiteral("SET client_min_messages TO warning")) ||
+            !q.exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + schema) ||
             !q.exec(QStringLiteral("SET search_path TO ") + schema)) {
             const Falha falha{databaseMessage(q.lastError())};
             close();
             return falha;
         }
     }
-    if (Resultado<> created = createSchema(); !created) {
+    const SchemaUpgrade upgrade(Conn(), dialect_);
+    const Resultado<bool> existed = upgrade.hasTables();
+    Resultado<> created = existed ? createSchema() : Resultado<>(existed.falha());
+    // A database that existed is brought up to this version of the schema;
+    // a new one is marked as being of it.
+    if (created) created = *existed ? upgrade.bringUpToDate() : upgrade.markNew();
+    if (!created) {
         close();
         if (firstRun) QFile::remove(settings.database);
         return created;
     }
     if (firstRun) {
-        // The schema's version, for the upgrades of later releases.
-        QSqlQuery(Conn()).exec(QStringLiteral("PRAGMA user_version = 1"));
         const Resultado<> marked =
             ini.write(mainSection, QLatin1String(kCreatedKey), QDate::currentDate().toString(Qt::ISODate));
         if (!marked) qWarning("%s", qUtf8Printable(marked.mensagem()));
@@ -256,10 +264,12 @@ Resultado<> TDTM::saveParametros(Parametros& p) {
         placeholders << QLatin1Char(':') + c;
         assignments << c + QStringLiteral(" = :") + c;
     }
-    columns << QStringLiteral("senha_email") << QStringLiteral("\"senha _ftp\"") << QStringLiteral("sequencial");
-    placeholders << QStringLiteral(":senha_email") << QStringLiteral(":senha_ftp") << QStringLiteral(":sequencial");
-    assignments << QStringLiteral("senha_email = :senha_email") << QStringLiteral("\"senha _ftp\" = :senha_ftp")
-                << QStringLiteral("sequencial = :sequencial");
+    // The batch counter is not among them: it only moves forward, in the
+    // export run that uses it; writing back the value read when a screen
+    // opened would take it back over a batch exported meanwhile.
+    columns << QStringLiteral("senha_email") << QStringLiteral("\"senha _ftp\"");
+    placeholders << QStringLiteral(":senha_email") << QStringLiteral(":senha_ftp");
+    assignments << QStringLiteral("senha_email = :senha_email") << QStringLiteral("\"senha _ftp\" = :senha_ftp");
 
     const bool insert = !p.exists();
     QSqlQuery q(Conn());
@@ -270,14 +280,12 @@ Resultado<> TDTM::saveParametros(Parametros& p) {
     for (const TextField& f : kParametrosTexts) q.bindValue(QLatin1Char(':') + QLatin1String(f.column), p.*f.member);
     q.bindValue(QStringLiteral(":senha_email"), storedEmail);
     q.bindValue(QStringLiteral(":senha_ftp"), storedFtp);
-    q.bindValue(QStringLiteral(":sequencial"), p.sequencial);
     if (!insert) q.bindValue(QStringLiteral(":codigo"), p.codigo);
     if (!q.exec()) return Falha{databaseMessage(q.lastError())};
     if (insert) p.codigo = int(lastInsertKey(q));
-    Parametros stored = p;
-    stored.senhaEmailIlegivel = p.senha_email.isEmpty() ? p.senhaEmailIlegivel : QString();
-    stored.senhaFtpIlegivel = p.senha_ftp.isEmpty() ? p.senhaFtpIlegivel : QString();
-    parametros_ = stored;
+    // Read back: the counter is the database's, not the one `p` was loaded with.
+    if (Resultado<> read = reloadParametros(); !read) return read;
+    p.sequencial = parametros_.sequencial;
     return {};
 }
 

@@ -102,7 +102,9 @@ public:
     const Parametros& qyParametros() const { return parametros_; }
     Resultado<> reloadParametros();
     // Inserts the row when the table has none, updates it otherwise; on
-    // success `p.codigo` holds the row's key and qyParametros() returns it.
+    // success `p.codigo` holds the row's key and qyParametros() returns the
+    // row as stored. The batch counter `sequencial` is never written: only
+    // the export run raises it (`p.sequencial` comes back as stored).
     Resultado<> saveParametros(Parametros& p);
 
     // "Erro no banco de dados: " and the database's own text.

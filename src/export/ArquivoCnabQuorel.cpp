@@ -11,8 +11,8 @@
 namespace {
 
 // Trimmed, padded with blanks on the right and cut to the width.
-void texto(boleto::Registro& linha, int posicao, int largura, const QString& valor) {
-    linha.texto(posicao, largura, textoArquivoQuorel(valor).trimmed().toStdString());
+void texto(boleto::Registro& linha, int posicao, int largura, const QString& valor, const char* campo) {
+    linha.texto(posicao, largura, campoArquivoQuorel(valor, campo).trimmed().toStdString());
 }
 
 QString dataCnab(const QDate& data) {
@@ -29,8 +29,8 @@ boleto::Registro segmento(int tamanho, const char* letra) {
 
 boleto::Registro registroP(const TituloExportado& t) {
     boleto::Registro linha = segmento(ArquivoCnabQuorel::kTamanhoLinhaP, "P");
-    texto(linha, 63, 9, t.numTitulo);
-    texto(linha, 78, 8, dataCnab(t.vencimento));
+    texto(linha, 63, 9, t.numTitulo, "Número do Título");
+    texto(linha, 78, 8, dataCnab(t.vencimento), "Vencimento");
     // Centavos right-aligned with blanks before them, never cut: a value
     // wider than its field is refused.
     const boleto::Money valor = t.valorTitulo.value_or(boleto::Money());
@@ -38,20 +38,20 @@ boleto::Registro registroP(const TituloExportado& t) {
     if (centavos.size() > 15)
         throw boleto::EBoletoCampo(boleto::mensagens::campoNaoCabe("Valor do Título", 86, 15, valor.formatBR()));
     linha.textoDireita(86, 15, centavos);
-    texto(linha, 110, 8, dataCnab(t.dataEntrada));
+    texto(linha, 110, 8, dataCnab(t.dataEntrada), "Data Entrada");
     return linha;
 }
 
 boleto::Registro registroQ(const TituloExportado& t, const QString& cnpjEmpresa) {
     boleto::Registro linha = segmento(ArquivoCnabQuorel::kTamanhoLinhaQ, "Q");
-    texto(linha, 20, 14, t.cpfCnpj);
-    texto(linha, 34, 40, t.nomeSacado);
-    texto(linha, 74, 40, t.endereco);
-    texto(linha, 114, 15, t.bairro);
-    texto(linha, 129, 8, t.cep);
-    texto(linha, 137, 15, t.cidade);
-    texto(linha, 152, 2, t.estado);
-    texto(linha, 156, 14, cnpjEmpresa);
+    texto(linha, 20, 14, t.cpfCnpj, "CPF/CNPJ do Sacado");
+    texto(linha, 34, 40, t.nomeSacado, "Nome do Sacado");
+    texto(linha, 74, 40, t.endereco, "Endereço");
+    texto(linha, 114, 15, t.bairro, "Bairro");
+    texto(linha, 129, 8, t.cep, "CEP");
+    texto(linha, 137, 15, t.cidade, "Cidade");
+    texto(linha, 152, 2, t.estado, "UF");
+    texto(linha, 156, 14, cnpjEmpresa, "CNPJ da Empresa");
     return linha;
 }
 
@@ -77,9 +77,13 @@ QByteArray ArquivoCnabQuorel::gerar(int lote, const QString& cnpjEmpresa, const 
     const QByteArray loteBytes = emCp1252(linhaLote(lote)) + "\r\n";
     QByteArray bytes;
     for (const TituloExportado& t : titulos) {
-        bytes += loteBytes;
-        bytes += QByteArray::fromStdString(registroP(t).bytes()) + "\r\n";
-        bytes += QByteArray::fromStdString(registroQ(t, cnpjEmpresa).bytes()) + "\r\n";
+        noTituloQuorel(t, [&] {
+            const std::string p = registroP(t).extrair();
+            const std::string q = registroQ(t, cnpjEmpresa).extrair();
+            bytes += loteBytes;
+            bytes += QByteArray::fromStdString(p) + "\r\n";
+            bytes += QByteArray::fromStdString(q) + "\r\n";
+        });
     }
     return bytes;
 }

@@ -1,6 +1,8 @@
 #include "export/ArquivoPadraoQuorel.h"
 
 #include <QStringList>
+#include <iterator>
+#include <utility>
 
 #include "export/TextoArquivoQuorel.h"
 
@@ -10,8 +12,8 @@ QString dataBrasileira(const QDate& data) {
     return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-QString entreAspas(const QString& valor) {
-    QString texto = textoArquivoQuorel(valor);
+QString entreAspas(const QString& valor, const char* campo) {
+    QString texto = campoArquivoQuorel(valor, campo);
     texto.replace(QLatin1Char('"'), QLatin1Char('\''));
     return QLatin1Char('"') + texto + QLatin1Char('"');
 }
@@ -20,32 +22,32 @@ QString entreAspas(const QString& valor) {
 
 QString ArquivoPadraoQuorel::linha(const TituloExportado& t) {
     const QString valor = t.valorTitulo ? QString::fromStdString(t.valorTitulo->toPlainBR()) : QString();
-    const QStringList valores = {t.nomeSacado,
-                                 t.cpfCnpj,
-                                 t.endereco,
-                                 t.bairro,
-                                 t.cep,
-                                 t.cidade,
-                                 t.estado,
-                                 t.fone,
-                                 t.numTitulo,
-                                 t.tipoTitulo,
-                                 dataBrasileira(t.dataEntrada),
-                                 dataBrasileira(t.vencimento),
-                                 valor,
-                                 t.notaFiscal,
-                                 t.banco,
-                                 t.agencia,
-                                 t.c3,
-                                 t.conta};
+    const std::pair<QString, const char*> valores[] = {{t.nomeSacado, "Nome do Sacado"},
+                                                       {t.cpfCnpj, "CPF/CNPJ do Sacado"},
+                                                       {t.endereco, "Endereço"},
+                                                       {t.bairro, "Bairro"},
+                                                       {t.cep, "CEP"},
+                                                       {t.cidade, "Cidade"},
+                                                       {t.estado, "UF"},
+                                                       {t.fone, "Telefone"},
+                                                       {t.numTitulo, "Número do Título"},
+                                                       {t.tipoTitulo, "Tipo"},
+                                                       {dataBrasileira(t.dataEntrada), "Data Entrada"},
+                                                       {dataBrasileira(t.vencimento), "Vencimento"},
+                                                       {valor, "Valor"},
+                                                       {t.notaFiscal, "Nota Fiscal"},
+                                                       {t.banco, "Banco"},
+                                                       {t.agencia, "Agência"},
+                                                       {t.c3, "C3"},
+                                                       {t.conta, "Conta"}};
     QStringList campos;
-    campos.reserve(valores.size());
-    for (const QString& v : valores) campos << entreAspas(v);
+    campos.reserve(std::size(valores));
+    for (const auto& [v, campo] : valores) campos << entreAspas(v, campo);
     return campos.join(QLatin1Char(','));
 }
 
 QByteArray ArquivoPadraoQuorel::gerar(const QVector<TituloExportado>& titulos) {
     QByteArray bytes;
-    for (const TituloExportado& t : titulos) bytes += emCp1252(linha(t)) + "\r\n";
+    for (const TituloExportado& t : titulos) noTituloQuorel(t, [&] { bytes += emCp1252(linha(t)) + "\r\n"; });
     return bytes;
 }

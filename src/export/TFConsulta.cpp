@@ -2,6 +2,9 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -13,6 +16,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableView>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "data/TDTM.h"
@@ -25,9 +29,10 @@ namespace {
 
 const QString kTituloAvisos = QStringLiteral("Cobrantex");
 
-NullableDateEdit* campoData(const QString& nome) {
+NullableDateEdit* campoData(const QString& nome, const QString& rotulo) {
     auto* campo = new NullableDateEdit;
     campo->setObjectName(nome);
+    campo->setFieldLabel(rotulo);
     return campo;
 }
 
@@ -46,6 +51,17 @@ TFConsulta::TFConsulta(TDTM& dm, const boleto::Clock& relogio, QWidget* parent)
     aviso_ = [](QWidget* pai, QMessageBox::Icon icone, const QString& texto) {
         QMessageBox caixa(icone, kTituloAvisos, texto, QMessageBox::Ok, pai);
         caixa.exec();
+    };
+    abrirPasta_ = [](const QString& pasta) { return QDesktopServices::openUrl(QUrl::fromLocalFile(pasta)); };
+    avisoArquivo_ = [this](QWidget* pai, const QString& texto, const QString& pasta) {
+        QMessageBox caixa(QMessageBox::Information, kTituloAvisos, texto, QMessageBox::Ok, pai);
+        QPushButton* abrir = caixa.addButton(QStringLiteral("Abrir pasta"), QMessageBox::ActionRole);
+        abrir->setObjectName(QStringLiteral("btnAbrirPasta"));
+        caixa.setDefaultButton(QMessageBox::Ok);
+        caixa.exec();
+        if (caixa.clickedButton() == abrir && !abrirPasta_(pasta))
+            avisa(QMessageBox::Warning,
+                  QStringLiteral("Não foi possível abrir a pasta %1.").arg(QDir::toNativeSeparators(pasta)));
     };
 
     model_ = new TitulosConsultaModel(this);
@@ -69,6 +85,8 @@ TFConsulta::TFConsulta(TDTM& dm, const boleto::Clock& relogio, QWidget* parent)
     layout->addWidget(montaRodape());
 
     connect(model_, &QAbstractItemModel::modelReset, this, &TFConsulta::atualizaTotal);
+    // Every value in sight, a CNPJ whole.
+    connect(model_, &QAbstractItemModel::modelReset, grdTitulos_, &QTableView::resizeColumnsToContents);
     connect(model_, &QAbstractItemModel::dataChanged, this, &TFConsulta::atualizaTotal);
     atualizaTotal();
     carregaSacados();
@@ -77,8 +95,11 @@ TFConsulta::TFConsulta(TDTM& dm, const boleto::Clock& relogio, QWidget* parent)
 }
 
 QWidget* TFConsulta::montaFiltros() {
-    edtDataInicial_ = campoData(QStringLiteral("edtDataInicial"));
-    edtDataFinal_ = campoData(QStringLiteral("edtDataFinal"));
+    edtDataInicial_ = campoData(QStringLiteral("edtDataInicial"), QStringLiteral("Data Inicial"));
+    edtDataFinal_ = campoData(QStringLiteral("edtDataFinal"), QStringLiteral("Data Final"));
+    for (NullableDateEdit* campo : {edtDataInicial_, edtDataFinal_})
+        connect(campo, &CheckedEdit::inputRefused, this,
+                [this](const QString& texto) { avisa(QMessageBox::Warning, texto); });
     auto* periodo = new QGroupBox(QStringLiteral("Período de Entrada"));
     auto* periodoLayout = new QHBoxLayout(periodo);
     periodoLayout->addWidget(edtDataInicial_);
@@ -180,6 +201,8 @@ bool TFConsulta::dataInformada(NullableDateEdit* campo, const QString& qual) {
 }
 
 void TFConsulta::pesquisar() {
+    // "Pesquisar" takes no focus from a date typed and not yet left.
+    if (!CheckedEdit::checkAll(this)) return;
     if (!dataInformada(edtDataInicial_, QStringLiteral("Inicial")) ||
         !dataInformada(edtDataFinal_, QStringLiteral("Final")))
         return;
@@ -209,13 +232,18 @@ void TFConsulta::pesquisar() {
     model_->setTitulos(std::move(titulos));
 }
 
+void TFConsulta::concluiInterrompidos() {
+    const Resultado<QStringList> avisos = GeracaoLoteQuorel(dm_, relogio_).concluirInterrompidos();
+    if (!avisos) {
+        avisa(QMessageBox::Critical, avisos.mensagem());
+        return;
+    }
+    for (const QString& texto : *avisos) avisa(QMessageBox::Warning, texto);
+}
+
 void TFConsulta::gerarArquivo() {
     if (gerando_) return;
-    const auto modelo = static_cast<ModeloArquivoQuorel>(cbModeloArquivo_->currentData().toInt());
-    const QString pergunta = modelo == ModeloArquivoQuorel::Cnab
-                                 ? QStringLiteral("Deseja Gerar Arquivo Modelo CNAB o Quorel?")
-                                 : QStringLiteral("Deseja Gerar Arquivo Padrão para o Quorel?");
-    if (!pergunta_(this, QStringLiteral("ATENÇÃO"), pergunta)) return;
+    // Nothing to send: said before asking anything.
     if (model_->rowCount() == 0) {
         avisa(QMessageBox::Information, QStringLiteral("Não Existe Títulos para Gerar Arquivo!"));
         return;
@@ -225,6 +253,14 @@ void TFConsulta::gerarArquivo() {
         avisa(QMessageBox::Information, QStringLiteral("Nenhum título marcado"));
         return;
     }
+    const auto modelo = static_cast<ModeloArquivoQuorel>(cbModeloArquivo_->currentData().toInt());
+    const QString pergunta = modelo == ModeloArquivoQuorel::Cnab
+                                 ? QStringLiteral("Deseja Gerar Arquivo Modelo CNAB o Quorel?")
+                                 : QStringLiteral("Deseja Gerar Arquivo Padrão para o Quorel?");
+    if (!pergunta_(this, QStringLiteral("ATENÇÃO"), pergunta)) return;
+    // A batch a crash left between its file and its storing is finished
+    // first, so this one gets the next number.
+    concluiInterrompidos();
 
     gerando_ = true;
     geracaoRecente_ = true;
@@ -260,6 +296,13 @@ void TFConsulta::gerarArquivo() {
         avisa(resultado.falha().cancelada ? QMessageBox::Information : QMessageBox::Critical, resultado.mensagem());
         return;
     }
+    const QFileInfo arquivo(resultado->arquivo);
+    avisoArquivo_(this,
+                  QStringLiteral("Lote %1 gerado com %2 título(s).\n\nArquivo: %3\nPasta: %4")
+                      .arg(resultado->lote)
+                      .arg(resultado->exportados.size())
+                      .arg(arquivo.fileName(), QDir::toNativeSeparators(arquivo.absolutePath())),
+                  arquivo.absolutePath());
     if (!resultado->aviso.isEmpty()) avisa(QMessageBox::Warning, resultado->aviso);
     if (!resultado->ignorados.isEmpty())
         avisa(QMessageBox::Warning,

@@ -27,12 +27,18 @@ public:
     using Pergunta = std::function<bool(QWidget* parent, const QString& titulo, const QString& texto)>;
     // Shows a message.
     using Aviso = std::function<void(QWidget* parent, QMessageBox::Icon icone, const QString& texto)>;
+    // Tells where a batch's file went, offering to open its folder.
+    using AvisoArquivo = std::function<void(QWidget* parent, const QString& texto, const QString& pasta)>;
+    // Opens a folder in the system's file manager; false when it could not.
+    using AbrirPasta = std::function<bool(const QString& pasta)>;
 
     TFConsulta(TDTM& dm, const boleto::Clock& relogio, QWidget* parent = nullptr);
 
     // Message boxes, replaceable so tests can answer them.
     void setPergunta(Pergunta pergunta) { pergunta_ = std::move(pergunta); }
     void setAviso(Aviso aviso) { aviso_ = std::move(aviso); }
+    void setAvisoArquivo(AvisoArquivo aviso) { avisoArquivo_ = std::move(aviso); }
+    void setAbrirPasta(AbrirPasta abrir) { abrirPasta_ = std::move(abrir); }
 
     TitulosConsultaModel* model() const { return model_; }
     bool gerando() const { return gerando_; }
@@ -55,6 +61,8 @@ private:
     QWidget* montaRodape();
     void carregaSacados();
     void avisa(QMessageBox::Icon icone, const QString& texto);
+    // Finishes a batch a crash left half stored, and says so.
+    void concluiInterrompidos();
     // "Informe a Data Inicial!" / "Final" when empty; the field gets the focus.
     bool dataInformada(NullableDateEdit* campo, const QString& qual);
 
@@ -62,6 +70,8 @@ private:
     const boleto::Clock& relogio_;
     Pergunta pergunta_;
     Aviso aviso_;
+    AvisoArquivo avisoArquivo_;
+    AbrirPasta abrirPasta_;
 
     NullableDateEdit* edtDataInicial_ = nullptr;
     NullableDateEdit* edtDataFinal_ = nullptr;

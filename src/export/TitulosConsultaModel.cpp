@@ -30,7 +30,8 @@ QVector<int> TitulosConsultaModel::marcados() const {
 
 boleto::Money TitulosConsultaModel::total() const {
     boleto::Money soma;
-    for (const TituloEmAberto& t : titulos_) soma += t.valorTitulo;
+    for (const TituloEmAberto& t : titulos_)
+        if (t.gerar) soma += t.valorTitulo;
     return soma;
 }
 

@@ -36,7 +36,8 @@ public:
     const QVector<TituloEmAberto>& titulos() const { return titulos_; }
     // Codes of the ticked rows, in list order.
     QVector<int> marcados() const;
-    // Sum of the "Valor" column over every row, as the footer shows it.
+    // Sum of the "Valor" column over the ticked rows, as the footer shows
+    // it: what the batch will carry.
     boleto::Money total() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;

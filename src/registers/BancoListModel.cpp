@@ -8,14 +8,15 @@ BancoListModel::BancoListModel(QSqlDatabase db, QObject* parent)
                         QStringLiteral("Conta"), QStringLiteral("Carteira")},
                        parent) {}
 
-QString BancoListModel::keysSql() const {
-    return QStringLiteral("SELECT codigo FROM bancos WHERE status IN ('A', 'I') ORDER BY codigo");
-}
-
-QString BancoListModel::pageSql() const {
-    return QStringLiteral(
-        "SELECT codigo, cod_banco, nome_banco, agencia, conta, carteira FROM bancos "
-        "WHERE status IN ('A', 'I') AND codigo BETWEEN :first AND :last ORDER BY codigo");
+KeysetTableModel::ListQuery BancoListModel::listQuery() const {
+    return {QStringLiteral("codigo"),
+            QStringLiteral("codigo, cod_banco, nome_banco, agencia, conta, carteira"),
+            QStringLiteral("FROM bancos WHERE status IN ('A', 'I')"),
+            {"COALESCE(cod_banco, '')", "COALESCE(nome_banco, '')", "COALESCE(agencia, '')", "COALESCE(conta, '')",
+             "COALESCE(carteira, '')"},
+            {"nome_banco", "agencia", "conta"},
+            {"cod_banco"},
+            {}};
 }
 
 QStringList BancoListModel::displayTexts(const QSqlQuery& row) const {

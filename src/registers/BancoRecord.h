@@ -35,4 +35,7 @@ struct BancoRecord {
     std::optional<boleto::Money> tarifa = boleto::Money();
     std::optional<boleto::Money> desconto = boleto::Money();
     std::optional<qint64> sequencial = 0;
+    // The row's version when it was read (the database raises it on every
+    // UPDATE); absent for a row not stored yet.
+    std::optional<qint64> versao;
 };

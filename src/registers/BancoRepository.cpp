@@ -1,5 +1,8 @@
 #include "BancoRepository.h"
 
+#include <algorithm>
+
+#include "data/Schema.h"
 #include "data/TDTM.h"
 
 namespace {
@@ -40,7 +43,7 @@ TableRowStore::Values BancoRepository::valuesOf(const BancoRecord& r) const {
 }
 
 Resultado<BancoRecord> BancoRepository::load(qint64 codigo) const {
-    const Resultado<QSqlRecord> read = rows_.select(codigo, kColumns);
+    const Resultado<QSqlRecord> read = rows_.select(codigo, kColumns + QStringList{Schema::kRowVersion});
     if (!read) return read.falha();
     const QSqlRecord& row = *read;
     const auto text = [&row](const char* name) { return row.value(QString::fromLatin1(name)).toString(); };
@@ -77,6 +80,7 @@ Resultado<BancoRecord> BancoRepository::load(qint64 codigo) const {
     out.tarifa = money("tarifa");
     out.desconto = money("desconto");
     out.sequencial = countOf(row.value(QStringLiteral("sequencial")));
+    out.versao = row.value(QLatin1String(Schema::kRowVersion)).toLongLong();
     return out;
 }
 
@@ -88,7 +92,22 @@ Resultado<> BancoRepository::insert(BancoRecord& record) const {
 }
 
 Resultado<> BancoRepository::update(const BancoRecord& record) const {
-    return rows_.update(record.codigo.value_or(-1), valuesOf(record));
+    return rows_.update(record.codigo.value_or(-1), valuesOf(record), record.versao.value_or(0));
+}
+
+Resultado<> BancoRepository::update(const BancoRecord& record, const BancoRecord& asLoaded) const {
+    TableRowStore::Values values = valuesOf(record);
+    // The counters move forward in the runs that use them; the register
+    // writes one only when the clerk changed it.
+    const auto counterUnchanged = [&](const QString& column) {
+        if (column == QLatin1String("sequencial")) return record.sequencial == asLoaded.sequencial;
+        if (column == QLatin1String("nosso_numero")) return record.nossoNumero == asLoaded.nossoNumero;
+        return false;
+    };
+    values.erase(
+        std::remove_if(values.begin(), values.end(), [&](const auto& value) { return counterUnchanged(value.first); }),
+        values.end());
+    return rows_.update(record.codigo.value_or(-1), values, record.versao.value_or(0));
 }
 
 Resultado<> BancoRepository::remove(qint64 codigo) const {

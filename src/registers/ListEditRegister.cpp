@@ -1,5 +1,6 @@
 #include "ListEditRegister.h"
 
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -28,7 +29,12 @@ ListEditRegister::ListEditRegister(QWidget* parent, Texts texts, KeysetTableMode
     listLayout->addWidget(
         toolbarWith(listPage, {actions()->incluir(), actions()->editar(), actions()->excluir(), actions()->sair()}));
     grid_ = new RegisterGrid(model_, listPage);
+    if (QLineEdit* search = grid_->makeSearchBox(listPage)) listLayout->addWidget(search);
     listLayout->addWidget(grid_);
+    connect(grid_, &RegisterGrid::rowOpened, this, &RegisterScreen::editar);
+    connect(grid_, &RegisterGrid::reloadFailed, this, [this](const QString& message) {
+        prompter().error(this, QStringLiteral("Não foi possível ler o cadastro.\n%1").arg(message));
+    });
     pages_->addWidget(listPage);
 
     editPage_ = new QWidget(pages_);

@@ -26,6 +26,7 @@ protected:
     KeysetTableModel* model() const { return model_; }
 
     int listedCount() const override;
+    QWidget* editArea() const override { return editPage_; }
     void modeChanged(Mode mode) override;
     void reloadAfterDelete() override;
 

@@ -50,9 +50,11 @@ QComboBox* RegisterFieldFactory::choices(QFormLayout* form, const QString& label
     return field;
 }
 
-MoneyEdit* RegisterFieldFactory::money(QFormLayout* form, const QString& label, const QString& column) const {
+MoneyEdit* RegisterFieldFactory::money(QFormLayout* form, const QString& label, const QString& column,
+                                       int decimals) const {
     auto* field = new MoneyEdit;
     field->setObjectName(column);
+    field->setDecimals(decimals);
     form->addRow(label, field);
     return field;
 }

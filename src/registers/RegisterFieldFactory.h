@@ -27,7 +27,8 @@ public:
     // keeps what the clerk types.
     QComboBox* choices(QFormLayout* form, const QString& label, const QString& column, const CodeChoices& list,
                        bool acceptsTyping = false) const;
-    MoneyEdit* money(QFormLayout* form, const QString& label, const QString& column) const;
+    // An amount in reais takes 2 decimals; a rate (percent) keeps 4.
+    MoneyEdit* money(QFormLayout* form, const QString& label, const QString& column, int decimals = 4) const;
     NullableDateEdit* date(QFormLayout* form, const QString& label, const QString& column) const;
 
 private:

@@ -6,6 +6,7 @@
 #include "RegisterActions.h"
 #include "RegisterPrompter.h"
 #include "data/Resultado.h"
+#include "widgets/FormSnapshot.h"
 
 // What the three registers have in common: a row is browsed, inserted or
 // edited; the function keys start each command; the commands check, ask and
@@ -36,6 +37,9 @@ public slots:
     void excluir();
     void salvar();
     void cancelar();
+    // Esc, the close box and "Sair": with a row in edit that has changes,
+    // asks "Descartar as alterações?" first (No keeps the edit).
+    void reject() override;
 
 protected:
     RegisterScreen(QWidget* parent, RegisterActions::Order order, Texts texts);
@@ -56,9 +60,33 @@ protected:
     virtual Resultado<> removeSelected() = 0;
     // Reloads the grid after a write.
     virtual void reloadAfterStore() = 0;
+    // The row changed in the database while it was in edit (the save was
+    // refused): shows it again as stored. By default it is read again for
+    // editing; while the screen stays in edit, the clerk's changes are then
+    // put back on top of it (FormSnapshot::carryOver).
+    virtual void reloadAfterConflict();
     virtual void reloadAfterDelete() = 0;
     // Called on every change of mode, after the actions are set.
     virtual void modeChanged(Mode mode) = 0;
+
+    // The part of the screen holding the row's fields, whose changes a
+    // discard asks about; the whole screen by default.
+    virtual QWidget* editArea() const;
+
+    // Called once at the end of the screen's constructor, when its fields
+    // exist: Enter moves to the next field, and a date or amount field that
+    // refuses what was typed says so in the screen's own message boxes.
+    void finishFields();
+    // Whether a field changed since the row went into edit.
+    bool hasChanges() const;
+    // The fields as they are now count as unchanged (after a row is shown
+    // again).
+    void markUnchanged();
+    // With changes, asks "Descartar as alterações?" (default No); true to
+    // throw the edit away.
+    bool confirmDiscard();
+    // Esc while a row is in edit is "Cancelar"; while browsing it closes.
+    void keyPressEvent(QKeyEvent* event) override;
 
     void setMode(Mode mode);
     // After reading the row to edit: a failure is shown and the screen goes
@@ -86,6 +114,7 @@ private:
     Texts texts_;
     Mode mode_ = Mode::Browsing;
     bool closing_ = false;
+    FormSnapshot unchanged_;
     MessageBoxPrompter boxes_;
     RegisterPrompter* prompter_ = &boxes_;
 };

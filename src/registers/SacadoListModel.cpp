@@ -13,14 +13,21 @@ SacadoListModel::SacadoListModel(QSqlDatabase db, QObject* parent)
            QStringLiteral("Estado"), QStringLiteral("Telefone"), QStringLiteral("Status")},
           parent) {}
 
-QString SacadoListModel::keysSql() const {
-    return QStringLiteral("SELECT cod_sacado FROM sacado WHERE status IN ('A', 'I') ORDER BY cod_sacado");
+KeysetTableModel::ListQuery SacadoListModel::listQuery() const {
+    return {QStringLiteral("cod_sacado"),
+            QStringLiteral("cod_sacado, nome_sacado, cpf_cnpj, endereco, bairro, cep, cidade, estado, fone, status"),
+            QStringLiteral("FROM sacado WHERE status IN ('A', 'I')"),
+            {"cod_sacado", "COALESCE(nome_sacado, '')", "COALESCE(cpf_cnpj, '')", "COALESCE(endereco, '')",
+             "COALESCE(bairro, '')", "COALESCE(cep, '')", "COALESCE(cidade, '')", "COALESCE(estado, '')",
+             "COALESCE(fone, '')", "status"},
+            {"nome_sacado"},
+            {"cpf_cnpj"},
+            {"cod_sacado"}};
 }
 
-QString SacadoListModel::pageSql() const {
-    return QStringLiteral(
-        "SELECT cod_sacado, nome_sacado, cpf_cnpj, endereco, bairro, cep, cidade, estado, fone, status FROM sacado "
-        "WHERE status IN ('A', 'I') AND cod_sacado BETWEEN :first AND :last ORDER BY cod_sacado");
+QString SacadoListModel::widestText(int column) const {
+    // A CNPJ shown with its punctuation.
+    return column == 2 ? QStringLiteral("00.000.000/0000-00") : QString();
 }
 
 QStringList SacadoListModel::displayTexts(const QSqlQuery& row) const {

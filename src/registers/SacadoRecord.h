@@ -21,4 +21,7 @@ struct SacadoRecord {
     QString status = QStringLiteral("A");
     QString obs;
     QString fone2;
+    // The row's version when it was read (the database raises it on every
+    // UPDATE); absent for a row not stored yet.
+    std::optional<qint64> versao;
 };

@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "data/Schema.h"
 #include "data/TDTM.h"
 
 namespace {
@@ -39,12 +40,13 @@ SacadoRepository::SacadoRepository(const TDTM& dm)
     : dm_(dm), rows_(dm, QStringLiteral("sacado"), QStringLiteral("cod_sacado")) {}
 
 Resultado<SacadoRecord> SacadoRepository::load(qint64 codSacado) const {
-    const Resultado<QSqlRecord> row = rows_.select(codSacado, kColumns);
+    const Resultado<QSqlRecord> row = rows_.select(codSacado, kColumns + QStringList{Schema::kRowVersion});
     if (!row) return row.falha();
     SacadoRecord out;
     out.codSacado = codSacado;
     const QList<QString*> fields = fieldsOf(out);
     for (int i = 0; i < kColumns.size(); ++i) *fields.at(i) = row->value(i).toString();
+    out.versao = row->value(int(kColumns.size())).toLongLong();
     return out;
 }
 
@@ -56,7 +58,7 @@ Resultado<> SacadoRepository::insert(SacadoRecord& record) const {
 }
 
 Resultado<> SacadoRepository::update(const SacadoRecord& record) const {
-    return rows_.update(record.codSacado.value_or(-1), valuesOf(record));
+    return rows_.update(record.codSacado.value_or(-1), valuesOf(record), record.versao.value_or(0));
 }
 
 Resultado<> SacadoRepository::remove(qint64 codSacado) const {

@@ -17,6 +17,7 @@ public:
     Resultado<SacadoRecord> load(qint64 codSacado) const;
     // Stores a new row and gives it its key.
     Resultado<> insert(SacadoRecord& record) const;
+    // Refused (Falha::conflito) when the row changed since it was loaded.
     Resultado<> update(const SacadoRecord& record) const;
     Resultado<> remove(qint64 codSacado) const;
 

@@ -3,17 +3,15 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpression>
 
 #include "BancoListModel.h"
-#include "RegisterChoices.h"
 #include "RegisterFieldFactory.h"
-#include "RegisterGrid.h"
+#include "data/CodeLists.h"
 #include "data/TDTM.h"
 #include "widgets/ChoiceCombo.h"
-#include "widgets/EnterMovesFocus.h"
+#include "widgets/EntryRules.h"
 #include "widgets/MoneyEdit.h"
 
 namespace {
@@ -57,12 +55,11 @@ TFCadBancos::TFCadBancos(TDTM& dm, QWidget* parent)
       repository_(dm) {
     setObjectName(QStringLiteral("TFCadBancos"));
     setWindowTitle(QStringLiteral("Cadastro de Bancos"));
-    grid()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     setEditForm(buildForm());
     resize(820, 560);
     setMode(Mode::Browsing);
     reloadGrid();
-    EnterMovesFocus::install(this);
+    finishFields();
 }
 
 QWidget* TFCadBancos::buildForm() {
@@ -73,18 +70,20 @@ QWidget* TFCadBancos::buildForm() {
     columns->addLayout(left);
     columns->addLayout(right);
 
-    codBanco_ = kFields.text(left, QStringLiteral("Código"), QStringLiteral("cod_banco"), Entry::DigitsOnly);
+    codBanco_ = kFields.text(left, QStringLiteral("Código"), QStringLiteral("cod_banco"));
+    // Digits only, but more than the three a bank number has: a fourth
+    // digit typed or pasted is refused on saving, never cut off.
+    EntryRules::digitsOnly(codBanco_, 10);
     nomeBanco_ = kFields.text(left, QStringLiteral("Nome do Banco"), QStringLiteral("nome_banco"));
     carteira_ = kFields.text(left, QStringLiteral("Carteira"), QStringLiteral("carteira"));
     varCat_ = kFields.text(left, QStringLiteral("Variação"), QStringLiteral("var_cat"));
-    espDoc_ = kFields.choices(left, QStringLiteral("Espécie Doc"), QStringLiteral("esp_doc"),
-                              RegisterChoices::especieDoc(), true);
-    aceite_ =
-        kFields.choices(left, QStringLiteral("Aceite"), QStringLiteral("aceite"), RegisterChoices::aceite(), true);
+    espDoc_ =
+        kFields.choices(left, QStringLiteral("Espécie Doc"), QStringLiteral("esp_doc"), CodeLists::especieDoc(), true);
+    aceite_ = kFields.choices(left, QStringLiteral("Aceite"), QStringLiteral("aceite"), CodeLists::aceite(), true);
     sacAvalista_ = kFields.choices(left, QStringLiteral("Sacador Avalista?"), QStringLiteral("sac_avalista"),
-                                   RegisterChoices::sacadorAvalista());
+                                   CodeLists::sacadorAvalista());
     tipoAvalista_ = kFields.choices(left, QStringLiteral("Tipo Avalista"), QStringLiteral("tipo_avalista"),
-                                    RegisterChoices::tipoAvalista());
+                                    CodeLists::tipoAvalista());
     codCedente_ = kFields.text(left, QStringLiteral("Código Cedente"), QStringLiteral("cod_cedente"));
     convenio_ = kFields.text(left, QStringLiteral("Convênio"), QStringLiteral("convenio"));
     modalidade_ = kFields.text(left, QStringLiteral("Modalidade"), QStringLiteral("modalidade"));
@@ -97,12 +96,12 @@ QWidget* TFCadBancos::buildForm() {
     dg_ = kFields.bareText(QStringLiteral("dg"));
     right->addRow(QStringLiteral("Agência"), withDigitBox(agencia_, dg_));
     respEmissao_ = kFields.choices(right, QStringLiteral("Resp. Emissão"), QStringLiteral("resp_emissao"),
-                                   RegisterChoices::respEmissao());
+                                   CodeLists::respEmissao());
     juros_ = kFields.money(right, QStringLiteral("Juros / Mês"), QStringLiteral("juros"));
     diasPro_ = kFields.text(right, QStringLiteral("Dias Protesto"), QStringLiteral("dias_pro"), Entry::DigitsOnly);
     multa_ = kFields.money(right, QStringLiteral("Multa"), QStringLiteral("multa"));
-    tarifa_ = kFields.money(right, QStringLiteral("Tarifa Boleto"), QStringLiteral("tarifa"));
-    desconto_ = kFields.money(right, QStringLiteral("Desconto R$ "), QStringLiteral("desconto"));
+    tarifa_ = kFields.money(right, QStringLiteral("Tarifa Boleto"), QStringLiteral("tarifa"), 2);
+    desconto_ = kFields.money(right, QStringLiteral("Desconto R$ "), QStringLiteral("desconto"), 2);
     sequencial_ =
         kFields.text(right, QStringLiteral("Sequencial Arquivo"), QStringLiteral("sequencial"), Entry::DigitsOnly);
     nossoNumero_ =
@@ -163,7 +162,7 @@ std::optional<BancoRecord> TFCadBancos::typedRecord() {
         }
         *value = field->money();
         if (!*value) {
-            refuse(field, QStringLiteral("Valor inválido: informe o número como 1.234,56."));
+            field->checkInput();
             return std::nullopt;
         }
     }
@@ -251,7 +250,7 @@ bool TFCadBancos::checkBeforeSave() {
 Resultado<> TFCadBancos::storeRow() {
     auto typed = typedRecord();
     if (!typed) return Falha{QStringLiteral("Há um valor inválido no cadastro.")};
-    Resultado<> stored = typed->codigo ? repository_.update(*typed) : repository_.insert(*typed);
+    Resultado<> stored = typed->codigo ? repository_.update(*typed, record_) : repository_.insert(*typed);
     if (stored) record_ = *typed;
     return stored;
 }

@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "RegisterFieldFactory.h"
 #include "SacadoListModel.h"
@@ -17,10 +18,11 @@
 #include "cep/TCEP.h"
 #include "data/CodeLists.h"
 #include "data/Documentos.h"
+#include "data/Schema.h"
 #include "data/TDTM.h"
 #include "widgets/ChoiceCombo.h"
 #include "widgets/DocumentoCheck.h"
-#include "widgets/EnterMovesFocus.h"
+#include "widgets/EntryRules.h"
 #include "widgets/TDBEstadoCombo.h"
 
 namespace {
@@ -43,7 +45,7 @@ TFCadSacado::TFCadSacado(TDTM& dm, QWidget* parent)
     resize(900, 560);
     setMode(Mode::Browsing);
     reloadGrid();
-    EnterMovesFocus::install(this);
+    finishFields();
 }
 
 TFCadSacado::~TFCadSacado() {
@@ -63,7 +65,10 @@ QWidget* TFCadSacado::buildForm() {
         kFields.text(idForm, QStringLiteral("Nome do Sacado"), QStringLiteral("nome_sacado"), Entry::UpperCase);
     cpfCnpj_ = kFields.text(idForm, QStringLiteral("CPF/CNPJ"), QStringLiteral("cpf_cnpj"), Entry::DigitsOnly);
     cpfCnpj_->setObjectName(QStringLiteral("edtCPFCNPJ"));
-    inscest_ = kFields.text(idForm, QStringLiteral("INSC.ESTADUAL"), QStringLiteral("inscest"), Entry::DigitsOnly);
+    inscest_ = kFields.text(idForm, QStringLiteral("INSC.ESTADUAL"), QStringLiteral("inscest"));
+    // Its digits, or "ISENTO" for a payer exempt from it.
+    EntryRules::digitsOrWord(inscest_, Schema::width(QStringLiteral("sacado"), QStringLiteral("inscest")),
+                             QStringLiteral("ISENTO"));
     layout->addWidget(identificacao);
 
     auto* localizacao = new QGroupBox(QStringLiteral("Localização"), form);
@@ -293,20 +298,54 @@ void TFCadSacado::enderecosChegaram(quint64 requisicao, const EnderecosCep& ende
     if (!isCurrentLookup(requisicao)) return;
     pendingLookup_ = 0;
     cepStatus_->clear();
+    cepStatus_->setToolTip({});
+    if (enderecos.isEmpty()) return;
     // With several addresses the last one stays, as the services list them.
-    for (const EnderecoCep& endereco : enderecos) {
-        endereco_->setText(endereco.endereco());
-        bairro_->setText(endereco.Bairro);
-        cidade_->setText(endereco.Municipio);
-        estado_->setEstado(endereco.UF);
-    }
+    const EnderecoCep& chegou = enderecos.last();
+    struct Campo {
+        QString rotulo;
+        QString agora;
+        QString novo;
+        std::function<void(const QString&)> preenche;
+    };
+    const QList<Campo> campos{
+        {QStringLiteral("Endereço"), endereco_->text(), chegou.endereco(),
+         [this](const QString& v) { endereco_->setText(v); }},
+        {QStringLiteral("Bairro"), bairro_->text(), chegou.Bairro, [this](const QString& v) { bairro_->setText(v); }},
+        {QStringLiteral("Cidade"), cidade_->text(), chegou.Municipio,
+         [this](const QString& v) { cidade_->setText(v); }},
+        {QStringLiteral("UF"), estado_->estado(), chegou.UF, [this](const QString& v) { estado_->setEstado(v); }},
+    };
+    // Empty fields are filled; what the clerk typed is replaced only when
+    // the clerk says so.
+    QStringList diferentes;
+    for (const Campo& c : campos)
+        if (!c.agora.trimmed().isEmpty() && c.agora.trimmed().compare(c.novo.trimmed(), Qt::CaseInsensitive) != 0)
+            diferentes << QStringLiteral("%1: %2 → %3").arg(c.rotulo, c.agora.trimmed(), c.novo);
+    const bool substitui =
+        !diferentes.isEmpty() &&
+        prompter().confirm(this, QStringLiteral("Confirmação"),
+                           QStringLiteral("O endereço do CEP é outro que o digitado:\n%1\n\nSubstituir pelo do CEP?")
+                               .arg(diferentes.join(u'\n')));
+    // The question is modal, but a close box may still have ended the edit.
+    if (mode() == Mode::Browsing) return;
+    for (const Campo& c : campos)
+        if (c.agora.trimmed().isEmpty() || substitui) c.preenche(c.novo);
 }
 
 void TFCadSacado::buscaFalhou(quint64 requisicao, FalhaCep falha, const QString& mensagem) {
     if (!isCurrentLookup(requisicao)) return;
     pendingLookup_ = 0;
     cepStatus_->clear();
-    // The address fields stay as they were.
+    cepStatus_->setToolTip({});
+    // The address fields stay as they were. A service that cannot be reached
+    // or read says so beside the field, not in a box for every CEP: the
+    // clerk goes on typing the address.
+    if (falha != FalhaCep::CepInvalido && falha != FalhaCep::CepNaoEncontrado) {
+        cepStatus_->setText(QStringLiteral("Consulta de CEP indisponível: preencha o endereço."));
+        cepStatus_->setToolTip(mensagem);
+        return;
+    }
     prompter().warn(this, mensagem);
     if (falha == FalhaCep::CepInvalido) cepField_->setFocus();
 }

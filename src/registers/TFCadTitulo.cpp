@@ -22,7 +22,6 @@
 #include "data/TDTM.h"
 #include "widgets/ChoiceCombo.h"
 #include "widgets/DocumentoCheck.h"
-#include "widgets/EnterMovesFocus.h"
 #include "widgets/MoneyEdit.h"
 #include "widgets/NullableDateEdit.h"
 
@@ -31,6 +30,15 @@ const RegisterFieldFactory kFields(QStringLiteral("titulo"));
 using Entry = RegisterFieldFactory::Entry;
 
 const QString kDuplicata = QStringLiteral("DP");
+
+// A title's status as the clerk says it.
+QString situacao(const QString& status) {
+    if (status == QLatin1String("A")) return QStringLiteral("em carteira");
+    if (status == QLatin1String("R")) return QStringLiteral("em remessa ao banco");
+    if (status == QLatin1String("E")) return QStringLiteral("enviado à factoring");
+    if (status == QLatin1String("I")) return QStringLiteral("inativo");
+    return QStringLiteral("situação %1").arg(status);
+}
 const QString kCheque = QStringLiteral("CH");
 }  // namespace
 
@@ -51,7 +59,7 @@ TFCadTitulo::TFCadTitulo(TDTM& dm, QWidget* parent, const boleto::Clock& clock)
     resetGroups();
     loadPayers();
     reloadAndSelectLast();
-    EnterMovesFocus::install(this);
+    finishFields();
 }
 
 TFCadTitulo::~TFCadTitulo() {
@@ -65,10 +73,16 @@ void TFCadTitulo::buildLayout() {
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (QAction* action : actions()->inKeyOrder()) toolbar->addAction(action);
     layout->addWidget(toolbar);
-    layout->addWidget(buildEntryArea());
+    entryArea_ = buildEntryArea();
+    layout->addWidget(entryArea_);
 
     grid_ = new RegisterGrid(model_, this);
+    if (QLineEdit* search = grid_->makeSearchBox(this)) layout->addWidget(search);
     layout->addWidget(grid_, 1);
+    connect(grid_, &RegisterGrid::rowOpened, this, &RegisterScreen::editar);
+    connect(grid_, &RegisterGrid::reloadFailed, this, [this](const QString& message) {
+        prompter().error(this, QStringLiteral("Não foi possível ler os títulos.\n%1").arg(message));
+    });
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFCadTitulo::currentTitleChanged);
 }
 
@@ -89,7 +103,7 @@ QWidget* TFCadTitulo::buildEntryArea() {
     tituloForm->addRow(lblNumero_, numTitulo_);
     dataEntrada_ = kFields.date(tituloForm, QStringLiteral("Data Entrada"), QStringLiteral("data_entrada"));
     vencimento_ = kFields.date(tituloForm, QStringLiteral("Data Vencimento"), QStringLiteral("vencimento"));
-    valor_ = kFields.money(tituloForm, QStringLiteral("Valor do Documento"), QStringLiteral("valor_titulo"));
+    valor_ = kFields.money(tituloForm, QStringLiteral("Valor do Documento"), QStringLiteral("valor_titulo"), 2);
     groups->addWidget(grpTitulo_);
 
     grpSacado_ = new QGroupBox(QStringLiteral("Informe o Sacado"), area);
@@ -281,6 +295,13 @@ void TFCadTitulo::beginInsert() {
 void TFCadTitulo::beginEdit() {
     const Resultado<TituloRecord> loaded = titulos_.load(selectedKey());
     if (!readForEdit(loaded)) return;
+    // Listed as open, but sent to a bank or to the factoring firm since.
+    if (loaded->status != QLatin1String("A")) {
+        prompter().warn(this, TituloRepository::statusMessage(*loaded, QStringLiteral("alterado")));
+        setMode(Mode::Browsing);
+        reloadAndSelectLast();
+        return;
+    }
     record_ = *loaded;
     showRecord(record_);
     tipo_->setEnabled(true);
@@ -371,6 +392,42 @@ bool TFCadTitulo::checkBeforeSave() {
     if (valor->isNegative()) return refuse(valor_, QStringLiteral("O Valor do Título deve ser maior que zero!"));
     if (tipo == kDuplicata && notaFiscal_->text().trimmed().isEmpty())
         return refuse(notaFiscal_, QStringLiteral("Informe a Nota Fiscal!"));
+    return confirmUnusual();
+}
+
+bool TFCadTitulo::confirmUnusual() {
+    // Allowed, but more often a slip of the hand than the clerk's intent.
+    const QString numero = numTitulo_->text().trimmed();
+    const QString tipo = tipoTyped();
+    const Resultado<std::optional<TituloRepository::SameNumber>> same =
+        titulos_.sameNumber(numero, tipo, record_.codSacado.value_or(-1), record_.codTitulo);
+    if (!same) {
+        prompter().error(this, same.mensagem());
+        return false;
+    }
+    if (*same) {
+        const QString question = QStringLiteral(
+                                     "Já existe um título deste Sacado com o número %1 (%2, Seu Número %3, %4).\n"
+                                     "Deseja salvar mesmo assim?")
+                                     .arg(numero, CodeLists::tipoTitulo().shownFor(tipo))
+                                     .arg((*same)->codTitulo)
+                                     .arg(situacao((*same)->status));
+        if (!prompter().confirm(this, QStringLiteral("Confirmação"), question)) {
+            numTitulo_->setFocus();
+            return false;
+        }
+    }
+    const QDate entrada = dataEntrada_->nullableDate();
+    const QDate vencimento = vencimento_->nullableDate();
+    if (vencimento < entrada) {
+        const QString question =
+            QStringLiteral("A Data Vencimento (%1) é anterior à Data Entrada (%2).\nDeseja salvar mesmo assim?")
+                .arg(vencimento.toString(QStringLiteral("dd/MM/yyyy")), entrada.toString(QStringLiteral("dd/MM/yyyy")));
+        if (!prompter().confirm(this, QStringLiteral("Confirmação"), question)) {
+            vencimento_->setFocus();
+            return false;
+        }
+    }
     return true;
 }
 
@@ -387,6 +444,17 @@ Resultado<> TFCadTitulo::removeSelected() {
 
 void TFCadTitulo::reloadAfterStore() {
     reloadAndSelectLast();
+}
+
+void TFCadTitulo::reloadAfterConflict() {
+    const Resultado<TituloRecord> now = titulos_.load(selectedKey());
+    if (!now || now->status != QLatin1String("A")) {
+        // Gone from the portfolio: back to the list as it is now.
+        setMode(Mode::Browsing);
+        reloadAndSelectLast();
+        return;
+    }
+    RegisterScreen::reloadAfterConflict();
 }
 
 void TFCadTitulo::reloadAfterDelete() {

@@ -49,6 +49,7 @@ private slots:
 
 protected:
     int listedCount() const override;
+    QWidget* editArea() const override { return entryArea_; }
     void beginInsert() override;
     void beginEdit() override;
     bool checkBeforeSave() override;
@@ -56,6 +57,7 @@ protected:
     Resultado<> removeSelected() override;
     void reloadAfterStore() override;
     void reloadAfterDelete() override;
+    void reloadAfterConflict() override;
     void modeChanged(Mode mode) override;
 
 private:
@@ -74,6 +76,9 @@ private:
     // message (unknown, inactive, more than one, invalid document).
     bool resolvePayer(bool emptyOnFailure);
     bool refuse(QWidget* field, const QString& message);
+    // The same number, kind and payer as another title, or a due date before
+    // the entry date: saved only when the clerk confirms.
+    bool confirmUnusual();
     qint64 selectedKey() const;
 
     TDTM& dm_;
@@ -87,6 +92,7 @@ private:
     bool checkingDocument_ = false;
 
     RegisterGrid* grid_;
+    QWidget* entryArea_ = nullptr;
     QGroupBox* grpTitulo_;
     QGroupBox* grpSacado_;
     QGroupBox* grpDuplicata_;

@@ -20,18 +20,32 @@ TituloListModel::TituloListModel(QSqlDatabase db, SqlDialect dialect, QObject* p
           parent),
       dialect_(dialect) {}
 
-QString TituloListModel::keysSql() const {
-    return QStringLiteral("SELECT cod_titulo FROM titulo WHERE status = 'A' ORDER BY cod_titulo");
-}
-
-QString TituloListModel::pageSql() const {
+KeysetTableModel::ListQuery TituloListModel::listQuery() const {
     // The payer is found by the code the title stores, the link the
     // collection screen follows too.
-    return QStringLiteral(
-        "SELECT t.cod_titulo, t.num_titulo, t.tipo_titulo, t.data_entrada, t.vencimento, t.valor_titulo, "
-        "s.nome_sacado, t.nota_fiscal, t.compensacao, t.banco, t.agencia, t.c3, t.conta "
-        "FROM titulo t LEFT JOIN sacado s ON s.cod_sacado = t.cod_sacado "
-        "WHERE t.status = 'A' AND t.cod_titulo BETWEEN :first AND :last ORDER BY t.cod_titulo");
+    return {
+        QStringLiteral("t.cod_titulo"),
+        QStringLiteral("t.cod_titulo, t.num_titulo, t.tipo_titulo, t.data_entrada, t.vencimento, t.valor_titulo, "
+                       "s.nome_sacado, t.nota_fiscal, t.compensacao, t.banco, t.agencia, t.c3, t.conta"),
+        QStringLiteral("FROM titulo t LEFT JOIN sacado s ON s.cod_sacado = t.cod_sacado WHERE t.status = 'A'"),
+        {"t.cod_titulo", "COALESCE(t.num_titulo, '')", "COALESCE(t.tipo_titulo, '')", "t.data_entrada", "t.vencimento",
+         "t.valor_titulo", "COALESCE(s.nome_sacado, '')", "COALESCE(t.nota_fiscal, '')", "COALESCE(t.compensacao, '')",
+         "COALESCE(t.banco, '')", "COALESCE(t.agencia, '')", "COALESCE(t.c3, '')", "COALESCE(t.conta, '')"},
+        {"s.nome_sacado", "t.num_titulo", "t.nota_fiscal"},
+        {"t.cpf_cnpj"},
+        {"t.cod_titulo"}};
+}
+
+QString TituloListModel::widestText(int column) const {
+    switch (column) {
+        case DataEntrada:
+        case Vencimento:
+            return QStringLiteral("00/00/0000");
+        case Valor:
+            return QStringLiteral("000.000.000,00");
+        default:
+            return {};
+    }
 }
 
 QStringList TituloListModel::displayTexts(const QSqlQuery& row) const {

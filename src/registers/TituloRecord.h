@@ -26,4 +26,7 @@ struct TituloRecord {
     QString agencia;
     QString conta;
     QString c3;
+    // The row's version when it was read (the database raises it on every
+    // UPDATE); absent for a row not stored yet.
+    std::optional<qint64> versao;
 };

@@ -1,5 +1,9 @@
 #include "TituloRepository.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "data/Schema.h"
 #include "data/TDTM.h"
 
 namespace {
@@ -34,7 +38,7 @@ TableRowStore::Values TituloRepository::valuesOf(const TituloRecord& r) const {
 
 Resultado<TituloRecord> TituloRepository::load(qint64 codTitulo) const {
     QStringList columns = kColumns;
-    columns << QStringLiteral("status");
+    columns << QStringLiteral("status") << QLatin1String(Schema::kRowVersion);
     const Resultado<QSqlRecord> read = rows_.select(codTitulo, columns);
     if (!read) return read.falha();
     const QSqlRecord& row = *read;
@@ -57,6 +61,7 @@ Resultado<TituloRecord> TituloRepository::load(qint64 codTitulo) const {
     out.agencia = text("agencia");
     out.conta = text("conta");
     out.c3 = text("c3");
+    out.versao = row.value(QLatin1String(Schema::kRowVersion)).toLongLong();
     return out;
 }
 
@@ -72,9 +77,52 @@ Resultado<> TituloRepository::insert(TituloRecord& record) const {
 }
 
 Resultado<> TituloRepository::update(const TituloRecord& record) const {
-    return rows_.update(record.codTitulo.value_or(-1), valuesOf(record));
+    const qint64 key = record.codTitulo.value_or(-1);
+    // A title sent to a bank or to the factoring firm is theirs now.
+    const Resultado<> stored =
+        rows_.update(key, valuesOf(record), record.versao.value_or(0), QStringLiteral("status = 'A'"));
+    if (stored || !stored.falha().conflito) return stored;
+    const QString closed = closedMessage(key, QStringLiteral("alterado"));
+    return closed.isEmpty() ? stored : Falha::alteradoPorOutro(closed);
 }
 
 Resultado<> TituloRepository::remove(qint64 codTitulo) const {
-    return rows_.remove(codTitulo);
+    const Resultado<bool> removed = rows_.removeWhere(codTitulo, QStringLiteral("status = 'A'"));
+    if (!removed) return removed.falha();
+    if (*removed) return {};
+    const QString closed = closedMessage(codTitulo, QStringLiteral("excluído"));
+    return closed.isEmpty() ? Resultado<>() : Resultado<>(Falha::alteradoPorOutro(closed));
+}
+
+QString TituloRepository::closedMessage(qint64 codTitulo, const QString& what) const {
+    const Resultado<TituloRecord> now = load(codTitulo);
+    if (!now || now->status == QLatin1String("A")) return {};
+    return statusMessage(*now, what);
+}
+
+QString TituloRepository::statusMessage(const TituloRecord& record, const QString& what) {
+    const QString where = record.status == QLatin1String("R")   ? QStringLiteral("foi incluído numa remessa ao banco")
+                          : record.status == QLatin1String("E") ? QStringLiteral("foi enviado à factoring")
+                                                                : QStringLiteral("não está mais em carteira");
+    return QStringLiteral("O título Nº %1 (Seu Número %2) %3 e não pode mais ser %4.")
+        .arg(record.numTitulo)
+        .arg(record.codTitulo.value_or(0))
+        .arg(where, what);
+}
+
+Resultado<std::optional<TituloRepository::SameNumber>> TituloRepository::sameNumber(const QString& numTitulo,
+                                                                                    const QString& tipoTitulo,
+                                                                                    qint64 codSacado,
+                                                                                    std::optional<qint64> self) const {
+    QSqlQuery query(dm_.Conn());
+    query.prepare(
+        QStringLiteral("SELECT cod_titulo, status FROM titulo WHERE num_titulo = :num AND tipo_titulo = :tipo "
+                       "AND cod_sacado = :sacado AND cod_titulo <> :self ORDER BY cod_titulo"));
+    query.bindValue(QStringLiteral(":num"), numTitulo);
+    query.bindValue(QStringLiteral(":tipo"), tipoTitulo);
+    query.bindValue(QStringLiteral(":sacado"), codSacado);
+    query.bindValue(QStringLiteral(":self"), self.value_or(-1));
+    if (!query.exec()) return Falha{TDTM::databaseMessage(query.lastError())};
+    if (!query.next()) return std::optional<SameNumber>();
+    return std::optional<SameNumber>(SameNumber{query.value(0).toLongLong(), query.value(1).toString()});
 }

@@ -14,7 +14,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
+#include "cep/CepSettings.h"
 #include "data/CobrantexIni.h"
 #include "data/Schema.h"
 #include "data/TDTM.h"
@@ -44,8 +46,14 @@ QString TFConfiguracao::pictureFilter() {
     QStringList all;
     for (const QByteArray& f : QImageReader::supportedImageFormats())
         all << QStringLiteral("*.") + QString::fromLatin1(f);
-    return QStringLiteral("Jpg (*.jpg);;Jpeg (*.jpeg);;Bitmaps (*.bmp);;Todas as imagens (%1)")
+    // The first filter is the one the dialog opens with: every picture.
+    return QStringLiteral("Todas as imagens (%1);;Jpg (*.jpg);;Jpeg (*.jpeg);;Bitmaps (*.bmp)")
         .arg(all.join(QLatin1Char(' ')));
+}
+
+QStringList TFConfiguracao::serviceNames() {
+    return {QStringLiteral("Correios"), QStringLiteral("República Virtual"), QStringLiteral("CEP Livre (encerrado)"),
+            QStringLiteral("ViaCEP")};
 }
 
 QLineEdit* TFConfiguracao::addEdit(const QString& name, const char* column) {
@@ -74,6 +82,8 @@ TFConfiguracao::TFConfiguracao(QWidget* parent) : QDialog(parent) {
     edtNomeFactoring_ = addEdit(QStringLiteral("edtNomeFactoring"), "nome_factoring");
     edtCNPJFactoring_ = addEdit(QStringLiteral("edtCNPJFactoring"), "cnpj_factoring");
     for (QLineEdit* e : {edtEndereco_, edtCidade_, edtBairro_}) EntryRules::upperCase(e);
+    // "01001-000" typed or pasted keeps its eight digits.
+    EntryRules::digitsOnly(edtCEP_, Schema::width(QStringLiteral("parametros"), QStringLiteral("cep")));
     for (QLineEdit* e : {edtCNPJ_, edtCNPJFactoring_}) {
         EntryRules::digitsOnly(e, kDocumentoWidth);
         connect(e, &QLineEdit::editingFinished, this, [this, e] { checkDocumento(e); });
@@ -93,8 +103,7 @@ TFConfiguracao::TFConfiguracao(QWidget* parent) : QDialog(parent) {
 
     cbWebServicesCep_ = new QComboBox(this);
     cbWebServicesCep_->setObjectName(QStringLiteral("cbWebServicesCep"));
-    cbWebServicesCep_->addItems({QStringLiteral("wsCorreios"), QStringLiteral("wsRepublicaVirtual"),
-                                 QStringLiteral("wsCepLivre"), QStringLiteral("wsViaCep")});
+    cbWebServicesCep_->addItems(serviceNames());
 
     auto* salvar = new QPushButton(QStringLiteral("Salvar"), this);
     salvar->setObjectName(QStringLiteral("btnSalvar"));
@@ -156,11 +165,25 @@ TFConfiguracao::TFConfiguracao(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
 
     // Showing the screen: logo, postal-code service, then the row.
+    storedLogo_ = LerIni(kSection, kLogoKey);
+    logo_ = storedLogo_;
     CarregaImagem(imgLogo_, kLogoKey);
-    const int servico = LerIni(kSection, kCepKey).toInt();
-    cbWebServicesCep_->setCurrentIndex(servico >= 0 && servico < cbWebServicesCep_->count() ? servico : 0);
+    cbWebServicesCep_->setCurrentIndex(static_cast<int>(ServicoCEP()));
     loadRow();
     EnterMovesFocus::install(this);
+    unchanged_ = FormSnapshot::of(this);
+}
+
+bool TFConfiguracao::hasChanges() const {
+    return logo_ != storedLogo_ || !(FormSnapshot::of(this) == unchanged_);
+}
+
+void TFConfiguracao::reject() {
+    if (hasChanges() &&
+        QMessageBox::question(this, QStringLiteral("Confirmação"), QStringLiteral("Descartar as alterações?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    QDialog::reject();
 }
 
 void TFConfiguracao::loadRow() {
@@ -224,6 +247,11 @@ void TFConfiguracao::btnSalvarClick() {
         edtCNPJ_->setFocus();
         return;
     }
+    if (const qsizetype cep = edtCEP_->text().size(); cep != 0 && cep != 8) {
+        warn(this, QStringLiteral("O CEP deve ter 8 dígitos."));
+        edtCEP_->setFocus();
+        return;
+    }
     // Salvar can be reached without leaving a field (a shortcut), so the
     // document check runs again here.
     for (QLineEdit* e : {edtCNPJ_, edtCNPJFactoring_}) {
@@ -233,17 +261,20 @@ void TFConfiguracao::btnSalvarClick() {
         if (!ok) return;
     }
     if (!collectRow()) return;
-    if (const Resultado<> written = GravaIni(kSection, kCepKey, QString::number(cbWebServicesCep_->currentIndex()));
-        !written) {
-        ErrorBox::show(this, written.falha());
-        return;
-    }
     if (TDTM::hasInstance() && TDTM::instance().isOpen()) {
         if (const Resultado<> saved = TDTM::instance().saveParametros(row_); !saved) {
             ErrorBox::show(this, saved.falha());
             return;
         }
     }
+    for (const auto& [key, value] :
+         {std::pair{kCepKey, QString::number(cbWebServicesCep_->currentIndex())}, std::pair{kLogoKey, logo_}}) {
+        if (const Resultado<> written = GravaIni(kSection, key, value); !written) {
+            ErrorBox::show(this, written.falha());
+            return;
+        }
+    }
+    storedLogo_ = logo_;
     accept();
 }
 
@@ -258,17 +289,15 @@ void TFConfiguracao::btnIncluirClick() {
         warn(this, QStringLiteral("Não foi possível ler a imagem %1.").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    if (const Resultado<> written = GravaIni(kSection, kLogoKey, path); !written) {
-        ErrorBox::show(this, written.falha());
-        return;
-    }
-    CarregaImagem(imgLogo_, kLogoKey);
+    showLogo(path);
 }
 
 void TFConfiguracao::btnLimparClick() {
-    if (const Resultado<> written = GravaIni(kSection, kLogoKey, QString()); !written) {
-        ErrorBox::show(this, written.falha());
-        return;
-    }
+    showLogo(QString());
+}
+
+void TFConfiguracao::showLogo(const QString& path) {
+    logo_ = path;
     imgLogo_->clear();
+    if (!path.isEmpty()) imgLogo_->setPixmap(QPixmap(path));
 }

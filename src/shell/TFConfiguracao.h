@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "data/Parametros.h"
+#include "widgets/FormSnapshot.h"
 
 class QComboBox;
 class QLabel;
@@ -12,12 +13,14 @@ class TDBEstadoCombo;
 
 // The company configuration: the company's and the factoring firm's
 // identity (the settings row of parametros) and two workstation settings of
-// "Cobrantex.ini" (the logo, written at once by "Incluir"/"Limpar", and the
-// postal-code service, written by "Salvar").
+// "Cobrantex.ini" (the logo chosen with "Incluir"/"Limpar" and the
+// postal-code service).
 //
-// The row is edited as a copy: "Salvar" stores it, "Cancelar", Esc and the
-// window's close box discard it, so no half-edited row is left for a later
-// save elsewhere to store.
+// Everything is edited as a copy: "Salvar" stores the row and writes both
+// settings; "Cancelar", Esc and the window's close box discard it all, after
+// asking "Descartar as alterações?" when something changed. The batch
+// counter of the row is never written here: only the export that uses it
+// moves it.
 class TFConfiguracao : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +31,14 @@ public:
     void setFilePicker(FilePicker picker) { pickFile_ = std::move(picker); }
 
     static QString pictureFilter();
+    // The postal-code services in the order of their stored positions, by
+    // the names the clerk knows them.
+    static QStringList serviceNames();
+
+    // Whether anything was changed since the screen opened.
+    bool hasChanges() const;
+    // Asks before throwing changes away.
+    void reject() override;
 
 public slots:
     void btnSalvarClick();
@@ -40,6 +51,7 @@ private:
     void checkDocumento(QLineEdit* field);
     void loadRow();
     bool collectRow();
+    void showLogo(const QString& path);
 
     QLineEdit* edtNome_;
     QLineEdit* edtCNPJ_;
@@ -56,4 +68,8 @@ private:
     Parametros row_;
     bool checking_ = false;
     FilePicker pickFile_;
+    // The logo as it will be stored by "Salvar".
+    QString logo_;
+    QString storedLogo_;
+    FormSnapshot unchanged_;
 };

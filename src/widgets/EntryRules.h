@@ -1,6 +1,7 @@
 #pragma once
 
 class QLineEdit;
+class QString;
 
 // Typing rules of the data-entry fields.
 class EntryRules {
@@ -12,4 +13,7 @@ public:
     // "11.222.333/0001-81" becomes its 14 digits), and at most `maxLength`
     // characters.
     static void digitsOnly(QLineEdit* field, int maxLength);
+    // Digits as digitsOnly, or one word instead of them, in capitals (a
+    // state registration is its digits or "ISENTO").
+    static void digitsOrWord(QLineEdit* field, int maxLength, const QString& word);
 };

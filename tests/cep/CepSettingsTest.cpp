@@ -16,11 +16,13 @@ TEST_F(CepSettingsTest, ServicoCepFollowsTheStoredPosition) {
         const char* stored;
         WebServiceCep expected;
     } cases[] = {
-        {"0", WebServiceCep::wsCorreios},  {"1", WebServiceCep::wsRepublicaVirtual}, {"2", WebServiceCep::wsCepLivre},
-        {"3", WebServiceCep::wsViaCep},    {"7", WebServiceCep::wsCorreios},         {"", WebServiceCep::wsCorreios},
-        {"-1", WebServiceCep::wsCorreios}, {"abc", WebServiceCep::wsCorreios},
+        {"0", WebServiceCep::wsCorreios}, {"1", WebServiceCep::wsRepublicaVirtual}, {"2", WebServiceCep::wsCepLivre},
+        {"3", WebServiceCep::wsViaCep},   {"7", WebServiceCep::wsViaCep},           {"", WebServiceCep::wsViaCep},
+        {"-1", WebServiceCep::wsViaCep},  {"abc", WebServiceCep::wsViaCep},         {" 0 ", WebServiceCep::wsCorreios},
     };
-    EXPECT_EQ(ServicoCEP(), WebServiceCep::wsCorreios);  // no file at all
+    // A new installation asks the service that is open to the public; a
+    // choice stored by an existing one is kept.
+    EXPECT_EQ(ServicoCEP(), WebServiceCep::wsViaCep);  // no file at all
     for (const auto& c : cases) {
         ASSERT_TRUE(
             GravaIni(QStringLiteral("Hambiente"), QStringLiteral("cbWebServicesCep"), QString::fromLatin1(c.stored)));

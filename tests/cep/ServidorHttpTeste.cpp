@@ -64,7 +64,7 @@ void ServidorHttpTeste::leDados(QTcpSocket* socket) {
 void ServidorHttpTeste::responde(QTcpSocket* socket, const Resposta& resposta) {
     QByteArray saida = "HTTP/1.1 " + QByteArray::number(resposta.status) + (resposta.status < 400 ? " OK" : " Erro");
     saida += "\r\nContent-Type: " + resposta.tipoConteudo;
-    saida += "\r\nContent-Length: " + QByteArray::number(resposta.corpo.size());
+    if (!resposta.semTamanho) saida += "\r\nContent-Length: " + QByteArray::number(resposta.corpo.size());
     saida += "\r\nConnection: close\r\n\r\n" + resposta.corpo;
     socket->write(saida);
     socket->disconnectFromHost();

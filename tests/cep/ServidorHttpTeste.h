@@ -21,6 +21,9 @@ public:
         QByteArray tipoConteudo = "application/json; charset=utf-8";
         QByteArray corpo;
         bool responde = true;  // false: keep the connection open and say nothing
+        // The body without its length, ended by closing the connection, the
+        // way a stream of unknown size comes.
+        bool semTamanho = false;
     };
     struct Pedido {
         QByteArray metodo;

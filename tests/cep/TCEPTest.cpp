@@ -229,6 +229,25 @@ private slots:
         QTest::newRow("ViaCEP UF que não é sigla")
             << viaCep << 200 << json << QByteArray(R"({"localidade":"São Paulo","uf":"São Paulo"})") << nenhum
             << comoInt(FalhaCep::RespostaInvalida) << "";
+        // Valid JSON, but more than an answer about one CEP can be: refused
+        // without reading it all (the 10 MB one by its announced length).
+        QTest::newRow("ViaCEP resposta de 65 KB")
+            << viaCep << 200 << json << viaCepSe + QByteArray(65 * 1024, ' ') << nenhum
+            << comoInt(FalhaCep::RespostaInvalida) << "não pôde ser lida";
+        QTest::newRow("ViaCEP resposta de 10 MB")
+            << viaCep << 200 << json << viaCepSe + QByteArray(10 << 20, ' ') << nenhum
+            << comoInt(FalhaCep::RespostaInvalida) << "não pôde ser lida";
+        QTest::newRow("ViaCEP 301 endereços")
+            << viaCep << 200 << json << "[" + QList<QByteArray>(301, R"({"localidade":"X","uf":"SP"})").join(',') + "]"
+            << nenhum << comoInt(FalhaCep::RespostaInvalida) << "";
+        QTest::newRow("ViaCEP 300 endereços")
+            << viaCep << 200 << json << "[" + QList<QByteArray>(300, R"({"localidade":"X","uf":"SP"})").join(',') + "]"
+            << QStringList(300, QStringLiteral("||X|SP")) << ok << "";
+        QTest::newRow("ViaCEP caracteres de controle")
+            << viaCep << 200 << json
+            << QByteArray(R"({"logradouro":"Pra\u00e7a\u0000 da S\u00e9\u001b","bairro":"S\u200b\u00e9\u0007",)"
+                          R"("localidade":"S\u00e3o\tPaulo\r\n","uf":"SP"})")
+            << QStringList{se} << ok << "";
         QTest::newRow("ViaCEP HTTP 500") << viaCep << 500 << QByteArray("text/html") << QByteArray("<h1>Erro</h1>")
                                          << nenhum << comoInt(FalhaCep::ErroServico) << "(HTTP 500)";
         QTest::newRow("ViaCEP sem resposta") << viaCep << 0 << json << QByteArray() << nenhum
@@ -311,6 +330,18 @@ private slots:
         QCOMPARE(d.mensagem.isEmpty(), falha == comoInt(FalhaCep::Nenhuma));
         QVERIFY(!cep->buscando());
         servidor_.respondeRetidos({});
+    }
+
+    // A stream of unknown size: the lookup stops reading at the limit and
+    // says so, with the rest still unread.
+    void respostaSemFimRecusadaNoLimite() {
+        servidor_.setResposta({200, json, viaCepSe + QByteArray(8 << 20, ' '), true, true});
+        auto cep = novoCliente(WebServiceCep::wsViaCep);
+        Registro registro(*cep);
+        cep->BuscarPorCEP(QStringLiteral("01001-000"));
+        QTRY_COMPARE(registro.lista.size(), 1);
+        QCOMPARE(registro.lista.first().falha, FalhaCep::RespostaInvalida);
+        QVERIFY(!cep->buscando());
     }
 
     // Refused before any request: nothing reaches the server, and the answer

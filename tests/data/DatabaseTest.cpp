@@ -8,8 +8,10 @@
 
 #include "data/ConsultaSql.h"
 #include "data/DataFolder.h"
+#include "data/DatabaseConnection.h"
 #include "data/IniFile.h"
 #include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
 #include "data/TDTM.h"
 #include "data/Transacao.h"
 #include "support/TestApplication.h"
@@ -199,7 +201,11 @@ TEST_P(DatabaseTest, ParametrosStartEmptyThenOneRowIsInsertedAndUpdated) {
     ASSERT_TRUE(saved) << saved.mensagem().toStdString();
     EXPECT_TRUE(p.exists());
 
-    p.sequencial = 7;
+    // The counter is the export's: a save writes every other column and
+    // leaves it as the database holds it.
+    exec(QStringLiteral("UPDATE parametros SET sequencial = 7"));
+    p.nome_empresa = QStringLiteral("EMPRESA ÁGIL LTDA");
+    p.sequencial = 6;
     saved = dm_->saveParametros(p);
     ASSERT_TRUE(saved) << saved.mensagem().toStdString();
     QSqlQuery count = exec(QStringLiteral("SELECT count(*), max(senha_email), max(\"senha _ftp\") FROM parametros"));
@@ -212,8 +218,117 @@ TEST_P(DatabaseTest, ParametrosStartEmptyThenOneRowIsInsertedAndUpdated) {
     const Parametros& back = dm_->qyParametros();
     EXPECT_EQ(back.nome_empresa, QStringLiteral("EMPRESA ÁGIL LTDA"));
     EXPECT_EQ(back.sequencial, 7);
+    EXPECT_EQ(p.sequencial, 7);
     EXPECT_EQ(back.senha_email, QStringLiteral("segredo"));
     EXPECT_EQ(back.senha_ftp, QStringLiteral("ftp123"));
+}
+
+// Two clerks: one keeps the company data open while the other exports batch
+// 7; saving the company data must not take the counter back to 6.
+TEST_P(DatabaseTest, SavingTheCompanyDataNeverTakesTheBatchCounterBack) {
+    Parametros p;
+    p.nome_empresa = QStringLiteral("EMPRESA");
+    p.cnpj_empresa = QStringLiteral("11222333000181");
+    ASSERT_TRUE(dm_->saveParametros(p));
+    exec(QStringLiteral("UPDATE parametros SET sequencial = 6"));
+    ASSERT_TRUE(dm_->reloadParametros());
+    Parametros opened = dm_->qyParametros();
+    ASSERT_EQ(opened.sequencial, 6);
+
+    TDTM other(db_->dataFolder());
+    const Resultado<> open = other.open(db_->settings());
+    ASSERT_TRUE(open) << open.mensagem().toStdString();
+    QSqlQuery batch = other.prepare(QStringLiteral("UPDATE parametros SET sequencial = sequencial + 1"));
+    ASSERT_TRUE(batch.exec());
+
+    opened.nome_empresa = QStringLiteral("EMPRESA RENOMEADA");
+    const Resultado<> saved = dm_->saveParametros(opened);
+    ASSERT_TRUE(saved) << saved.mensagem().toStdString();
+    EXPECT_EQ(opened.sequencial, 7);
+    QSqlQuery q = exec(QStringLiteral("SELECT sequencial, nome_empresa FROM parametros"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 7);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("EMPRESA RENOMEADA"));
+}
+
+// Every UPDATE raises the row's version, whoever writes it: the register
+// screens compare it to tell that a row changed while it was in edit.
+TEST_P(DatabaseTest, EveryUpdateRaisesTheRowVersion) {
+    exec(QStringLiteral("INSERT INTO sacado (nome_sacado) VALUES ('ANA')"));
+    exec(QStringLiteral("INSERT INTO bancos (cod_banco) VALUES ('341')"));
+    const qint64 titulo = insertTitulo(QStringLiteral("1"));
+    const auto versao = [this](const char* tabela) {
+        QSqlQuery q = exec(QStringLiteral("SELECT versao FROM %1").arg(QLatin1String(tabela)));
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    for (const char* tabela : {"sacado", "bancos", "titulo"}) EXPECT_EQ(versao(tabela), 0) << tabela;
+    exec(QStringLiteral("UPDATE sacado SET nome_sacado = 'ANA MARIA'"));
+    exec(QStringLiteral("UPDATE sacado SET fone = '1'"));
+    // A plain UPDATE of a run (the remittance raising a counter) counts too.
+    exec(QStringLiteral("UPDATE bancos SET sequencial = sequencial + 1"));
+    exec(QStringLiteral("UPDATE titulo SET status = 'R' WHERE cod_titulo = %1").arg(titulo));
+    EXPECT_EQ(versao("sacado"), 2);
+    EXPECT_EQ(versao("bancos"), 1);
+    EXPECT_EQ(versao("titulo"), 1);
+    // One UPDATE of several rows raises each once and reports the rows it wrote.
+    insertTitulo(QStringLiteral("2"));
+    QSqlQuery both = exec(QStringLiteral("UPDATE titulo SET obs = 'x'"));
+    EXPECT_EQ(both.numRowsAffected(), 2);
+    QSqlQuery q = exec(QStringLiteral("SELECT versao FROM titulo ORDER BY cod_titulo"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+}
+
+// A database made by the first version of the schema (no row versions) is
+// brought up to date when it opens, its rows kept.
+TEST_P(DatabaseTest, AnOlderDatabaseIsUpgradedWhenItOpens) {
+    TestDatabase older(GetParam());
+    DatabaseSettings raw = older.settings();
+    if (raw.database.isEmpty()) raw.database = QDir(older.dataFolder()).filePath(QLatin1String(TDTM::kDatabaseFile));
+    {
+        const Resultado<QSqlDatabase> db = DatabaseConnection::open(raw, QStringLiteral("versao1"));
+        ASSERT_TRUE(db) << db.mensagem().toStdString();
+        QSqlQuery q(*db);
+        if (!raw.schema.isEmpty()) {
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + raw.schema.toLower()));
+            ASSERT_TRUE(q.exec(QStringLiteral("SET search_path TO ") + raw.schema.toLower()));
+        }
+        const SqlDialect dialect(GetParam() == TestDatabase::Engine::SQLite ? SqlDialect::Engine::SQLite
+                                                                            : SqlDialect::Engine::PostgreSQL);
+        for (const Table& t : Schema::tables()) {
+            QStringList columns;
+            for (const Column& c : t.columns)
+                if (c.since == 1) columns << dialect.columnDefinition(c);
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(QLatin1String(t.name), columns.join(", "))))
+                << q.lastError().text().toStdString();
+        }
+        if (GetParam() == TestDatabase::Engine::SQLite) {
+            ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version = 1")));
+        }
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO sacado (nome_sacado) VALUES ('ANTIGO')")));
+    }
+    DatabaseConnection::close(QStringLiteral("versao1"));
+
+    TDTM dm(older.dataFolder());
+    const Resultado<> opened = dm.open(older.settings());
+    ASSERT_TRUE(opened) << opened.mensagem().toStdString();
+    EXPECT_EQ(*SchemaUpgrade(dm.Conn(), dm.dialect()).version(), Schema::kVersion);
+    QSqlQuery q(dm.Conn());
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE sacado SET fone = '1'")));
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT nome_sacado, versao FROM sacado")) && q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("ANTIGO"));
+    EXPECT_EQ(q.value(1).toInt(), 1);
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO titulo (num_titulo) VALUES ('1')")));
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT versao FROM titulo")) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+    dm.close();
+
+    // Opening it again changes nothing more.
+    TDTM again(older.dataFolder());
+    ASSERT_TRUE(again.open(older.settings()));
+    EXPECT_EQ(*SchemaUpgrade(again.Conn(), again.dialect()).version(), Schema::kVersion);
 }
 
 TEST_P(DatabaseTest, PasswordsLeftInClearByAnOlderInstallationAreRead) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSqlError>
 
 #include "CenarioExportacao.h"
@@ -65,6 +67,10 @@ protected:
     DadosExportacao* dados_ = nullptr;
     qint64 t1_ = 0, t2_ = 0, t3_ = 0;
 };
+
+std::string cp1252(const char* utf8) {
+    return boleto::utf8ToCp1252(utf8);
+}
 
 std::string colunas(const QByteArray& linha, int primeira, int tamanho) {
     return linha.mid(primeira - 1, tamanho).toStdString();
@@ -255,6 +261,83 @@ TEST_P(GeracaoLoteQuorelTest, CnpjDaEmpresaSoComDigitosEQuatorzeDeles) {
     }
 }
 
+// A company registered with a CPF: its 11 digits go into the file name and
+// the records as the 14 the format expects, zeros on the left.
+TEST_P(GeracaoLoteQuorelTest, EmpresaComCpfExporta) {
+    dados_->exec(QStringLiteral("UPDATE parametros SET cnpj_empresa = '529.982.247-25'"));
+    auto r = gerar({int(t1_)}, ModeloArquivoQuorel::Cnab);
+    ASSERT_TRUE(r) << r.mensagem().toStdString();
+    EXPECT_EQ(QFileInfo(r->arquivo).fileName(), QStringLiteral("Remessa00052998224725_7.rem"));
+    EXPECT_EQ(colunas(ler(r->arquivo).split('\n')[2], 156, 14), "00052998224725");
+    r = gerar({int(t2_)}, ModeloArquivoQuorel::Padrao);
+    ASSERT_TRUE(r) << r.mensagem().toStdString();
+    EXPECT_EQ(QFileInfo(r->arquivo).fileName(), QStringLiteral("00052998224725_8.csv"));
+}
+
+// The files get the permissions of any file the user creates (the umask),
+// not the owner-only ones of a temporary file.
+TEST_P(GeracaoLoteQuorelTest, ArquivoComAsPermissoesDeSempre) {
+    const mode_t anterior = ::umask(022);
+    const auto r = gerar({int(t1_)}, ModeloArquivoQuorel::Padrao);
+    ::umask(002);
+    const auto r2 = gerar({int(t2_)}, ModeloArquivoQuorel::Cnab);
+    ::umask(anterior);
+    ASSERT_TRUE(r) << r.mensagem().toStdString();
+    ASSERT_TRUE(r2) << r2.mensagem().toStdString();
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(r->arquivo).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+    ASSERT_EQ(::stat(QFile::encodeName(r2->arquivo).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0664u);
+    // Nothing but the files is left in the folders.
+    EXPECT_EQ(conteudoDe(pasta("Pendentes")), QStringList{QStringLiteral("11444777000161_7.csv")});
+    EXPECT_EQ(conteudoDe(pasta("Remessa")), QStringList{QStringLiteral("Remessa11444777000161_8.rem")});
+}
+
+// A name typed with a combining accent (text pasted from a PDF) goes out
+// composed; a character the code page cannot carry at all stops the batch,
+// naming the title and the field, never as "?".
+TEST_P(GeracaoLoteQuorelTest, TextoComAcentoCombinadoSaiComposto) {
+    dados_->exec(
+        QStringLiteral("UPDATE sacado SET nome_sacado = '%1', cidade = '%2' WHERE cpf_cnpj = '%3'")
+            .arg(QStringLiteral("JOSE\u0301 DA CONCEIC\u0327A\u0303O"), QStringLiteral("VITO\u0301RIA"), kCpfAna));
+    auto r = gerar({int(t1_)}, ModeloArquivoQuorel::Cnab);
+    ASSERT_TRUE(r) << r.mensagem().toStdString();
+    const QByteArray q = ler(r->arquivo).split('\n')[2];
+    EXPECT_EQ(colunas(q, 34, 40), cp1252("JOSÉ DA CONCEIÇÃO") + std::string(23, ' '));
+    EXPECT_EQ(colunas(q, 137, 15), cp1252("VITÓRIA") + std::string(8, ' '));
+    r = gerar({int(t3_)}, ModeloArquivoQuorel::Padrao);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(ler(r->arquivo).contains('?'));
+
+    dados_->exec(QStringLiteral("UPDATE sacado SET nome_sacado = '%1' WHERE cpf_cnpj = '%2'")
+                     .arg(QStringLiteral("BOA VISTA \U0001F600"), kCnpjBoaVista));
+    dados_->exec(QStringLiteral("UPDATE titulo SET status = 'A', remessa = 0, data_remessa = NULL"));
+    dados_->exec(QStringLiteral("UPDATE parametros SET sequencial = 6"));
+    r = gerar({int(t2_)}, ModeloArquivoQuorel::Padrao);
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.mensagem().contains(QStringLiteral("Título Nº 1002 (Seu Número %1): Nome do Sacado").arg(t2_)))
+        << r.mensagem().toStdString();
+    EXPECT_TRUE(r.mensagem().contains(QStringLiteral("U+1F600"))) << r.mensagem().toStdString();
+    confereNadaMudou();
+}
+
+// The file cannot take its name (something took it in the meantime): the
+// batch is not stored, nothing is left, and the message names a real path.
+TEST_P(GeracaoLoteQuorelTest, FalhaAoDarNomeAoArquivoNaoGravaOLote) {
+    GeracaoLoteQuorel geracao(*dm_, relogio_);
+    const QString destino = QDir(pasta("Pendentes")).filePath(QStringLiteral("11444777000161_7.csv"));
+    geracao.setParada([&](GeracaoLoteQuorel::Etapa etapa) {
+        if (etapa == GeracaoLoteQuorel::Etapa::ArquivoGravado) QDir().mkpath(destino);
+    });
+    const auto r = geracao.gerar({int(t1_), int(t2_)}, ModeloArquivoQuorel::Padrao);
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.mensagem().contains(destino)) << r.mensagem().toStdString();
+    confereNadaMudou();
+    EXPECT_EQ(conteudoDe(pasta("Pendentes")), QStringList{QStringLiteral("11444777000161_7.csv")});
+    EXPECT_TRUE(QFileInfo(destino).isDir());
+}
+
 TEST_P(GeracaoLoteQuorelTest, SemDadosDaEmpresaNaoGera) {
     dados_->exec(QStringLiteral("DELETE FROM parametros"));
     const auto r = gerar({int(t1_)}, ModeloArquivoQuorel::Cnab);
@@ -307,6 +390,103 @@ TEST_P(GeracaoLoteQuorelTest, PesquisaDeTitulosEmAberto) {
     ASSERT_EQ(sacados->size(), 2);
     EXPECT_EQ(sacados->at(0).nome, QStringLiteral("ANA PAULA DE SOUZA"));
     EXPECT_EQ(sacados->at(0).cpfCnpj, kCpfAna);
+}
+
+// A crash between naming the file and storing the batch, left on disk by
+// hand: the next start finishes the batch.
+TEST_P(GeracaoLoteQuorelTest, LoteInterrompidoEConcluidoNaProximaPartida) {
+    ASSERT_TRUE(QDir().mkpath(pasta("Pendentes")));
+    const QString arquivo = QDir(pasta("Pendentes")).filePath(QStringLiteral("11444777000161_7.csv"));
+    const auto escreve = [](const QString& caminho, const QByteArray& bytes) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    escreve(arquivo, "\"linhas do lote 7\"\r\n");
+    escreve(QDir(pasta("Pendentes")).filePath(QStringLiteral(".11444777000161_7.csv.lote")),
+            QStringLiteral("lote=7\ndata=2026-12-14\ntitulos=%1,%2\n").arg(t1_).arg(t2_).toUtf8());
+    escreve(QDir(pasta("Pendentes")).filePath(QStringLiteral("11444777000161_8.csv.1234.tmp")), "meio arquivo");
+
+    const auto avisos = GeracaoLoteQuorel(*dm_, relogio_).concluirInterrompidos();
+    ASSERT_TRUE(avisos) << avisos.mensagem().toStdString();
+    ASSERT_EQ(avisos->size(), 1);
+    EXPECT_TRUE(avisos->first().contains(QStringLiteral("lote 7"))) << avisos->first().toStdString();
+    EXPECT_TRUE(avisos->first().contains(arquivo)) << avisos->first().toStdString();
+    EXPECT_EQ(dados_->sequencial(), 7);
+    for (qint64 t : {t1_, t2_}) {
+        EXPECT_EQ(dados_->estado(t).status, QStringLiteral("E"));
+        EXPECT_EQ(dados_->estado(t).remessa, 7);
+        EXPECT_EQ(dados_->estado(t).dataRemessa, QDate(2026, 12, 14));
+    }
+    EXPECT_EQ(dados_->estado(t3_).status, QStringLiteral("A"));
+    EXPECT_EQ(conteudoDe(pasta("Pendentes")), QStringList{QStringLiteral("11444777000161_7.csv")});
+    // Once finished, nothing more to do.
+    EXPECT_TRUE(GeracaoLoteQuorel(*dm_, relogio_).concluirInterrompidos()->isEmpty());
+
+    // Another interrupted batch whose number was taken meanwhile is set aside.
+    const QString outro = QDir(pasta("Pendentes")).filePath(QStringLiteral("11444777000161_7b.csv"));
+    escreve(outro, "x\r\n");
+    escreve(QDir(pasta("Pendentes")).filePath(QStringLiteral(".11444777000161_7b.csv.lote")),
+            QStringLiteral("lote=7\ndata=2026-12-14\ntitulos=%1\n").arg(t3_).toUtf8());
+    const auto deixado = GeracaoLoteQuorel(*dm_, relogio_).concluirInterrompidos();
+    ASSERT_TRUE(deixado);
+    ASSERT_EQ(deixado->size(), 1);
+    EXPECT_TRUE(deixado->first().contains(QStringLiteral("não deve ser enviado"))) << deixado->first().toStdString();
+    EXPECT_TRUE(QFile::exists(outro + QStringLiteral(".interrompido")));
+    EXPECT_FALSE(QFile::exists(outro));
+    EXPECT_EQ(dados_->estado(t3_).status, QStringLiteral("A"));
+    EXPECT_EQ(dados_->sequencial(), 7);
+}
+
+// The run killed (SIGKILL) in a child process at each step between writing
+// the file and storing the batch; what is on disk and in the database then,
+// and after the next start.
+TEST_P(GeracaoLoteQuorelTest, MortoEntreDuasEtapas) {
+    struct Caso {
+        const char* etapa;
+        bool nomeado;  // the file has its name when the run dies
+        bool gravado;  // the batch is stored when the run dies
+    };
+    for (const Caso& c : {Caso{"gravado", false, false}, Caso{"nomeado", true, false}, Caso{"lote", true, true}}) {
+        SCOPED_TRACE(c.etapa);
+        dados_->exec(QStringLiteral("UPDATE titulo SET status = 'A', remessa = 0, data_remessa = NULL"));
+        dados_->exec(QStringLiteral("UPDATE parametros SET sequencial = 6"));
+        QDir(pasta("Remessa")).removeRecursively();
+        ASSERT_TRUE(cenario_->db->writeSettingsFile());
+
+        QProcess filho;
+        filho.start(QStringLiteral(EXPORT_LOTE_FILHO),
+                    {cenario_->db->dataFolder(), QLatin1String(c.etapa), QStringLiteral("cnab"), QString::number(t1_),
+                     QString::number(t2_)});
+        ASSERT_TRUE(filho.waitForStarted());
+        QByteArray saida;
+        while (!saida.contains("PARADO") && filho.waitForReadyRead(20000)) saida += filho.readAllStandardOutput();
+        ASSERT_TRUE(saida.contains("PARADO")) << filho.readAllStandardError().toStdString();
+        filho.kill();
+        ASSERT_TRUE(filho.waitForFinished());
+
+        const QString arquivo = QDir(pasta("Remessa")).filePath(QStringLiteral("Remessa11444777000161_7.rem"));
+        EXPECT_EQ(QFile::exists(arquivo), c.nomeado);
+        if (c.nomeado) {
+            EXPECT_EQ(ler(arquivo).count("\r\n"), 6);
+        }
+        EXPECT_EQ(dados_->sequencial(), c.gravado ? 7 : 6);
+        EXPECT_EQ(dados_->estado(t1_).status, c.gravado ? QStringLiteral("E") : QStringLiteral("A"));
+
+        // The next start: a named file's batch is stored, anything else cleared.
+        const auto avisos = GeracaoLoteQuorel(*dm_, relogio_).concluirInterrompidos();
+        ASSERT_TRUE(avisos) << avisos.mensagem().toStdString();
+        EXPECT_EQ(avisos->size(), c.nomeado && !c.gravado ? 1 : 0);
+        EXPECT_EQ(conteudoDe(pasta("Remessa")),
+                  c.nomeado ? QStringList{QStringLiteral("Remessa11444777000161_7.rem")} : QStringList());
+        EXPECT_EQ(dados_->sequencial(), c.nomeado ? 7 : 6);
+        for (qint64 t : {t1_, t2_})
+            EXPECT_EQ(dados_->estado(t).status, c.nomeado ? QStringLiteral("E") : QStringLiteral("A"));
+        // The next run numbers on from there.
+        const auto proximo = gerar({int(t3_)}, ModeloArquivoQuorel::Cnab);
+        ASSERT_TRUE(proximo) << proximo.mensagem().toStdString();
+        EXPECT_EQ(proximo->lote, c.nomeado ? 8 : 7);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GeracaoLoteQuorelTest,

@@ -37,6 +37,8 @@ private slots:
     void sacadoEDocumentoAndamJuntos();
     void segundoCliqueNaoIniciaOutraGeracao_data() { init_data(); }
     void segundoCliqueNaoIniciaOutraGeracao();
+    void mensagemDoArquivoAbreAPasta_data() { init_data(); }
+    void mensagemDoArquivoAbreAPasta();
 
 private:
     template <typename T>
@@ -65,6 +67,7 @@ private:
     QPointer<TFConsulta> tela_;
     QStringList perguntas_;
     QStringList avisos_;
+    QStringList arquivos_;  // text|folder of each "file generated" message
     bool resposta_ = true;
     qint64 t1_ = 0, t2_ = 0, t3_ = 0;
 };
@@ -97,6 +100,10 @@ void TFConsultaTest::init() {
         return resposta_;
     });
     tela_->setAviso([this](QWidget*, QMessageBox::Icon, const QString& texto) { avisos_ << texto; });
+    arquivos_.clear();
+    tela_->setAvisoArquivo([this](QWidget*, const QString& texto, const QString& pasta) {
+        arquivos_ << texto + QStringLiteral("|") + pasta;
+    });
     tela_->show();
     QVERIFY(QTest::qWaitForWindowExposed(tela_));
     tela_->activateWindow();
@@ -123,14 +130,26 @@ void TFConsultaTest::caminhoPrincipal() {
     QCOMPARE(tela_->model()->index(linhaDoTitulo(t2_), TitulosConsultaModel::Valor).data().toString(),
              QStringLiteral("1234,56"));
 
-    // The clerk holds back 1003 and generates the "Cnab" model.
+    // The clerk holds back 1003 (a click on its tick box) and generates the
+    // "Cnab" model; the total follows the ticks.
     const QModelIndex tique = tela_->model()->index(linhaDoTitulo(t3_), TitulosConsultaModel::Gerar);
     QVERIFY(tela_->model()->flags(tique) & Qt::ItemIsUserCheckable);
-    QVERIFY(tela_->model()->setData(tique, Qt::Unchecked, Qt::CheckStateRole));
+    auto* grade = controle<QTableView>("grdTitulos");
+    grade->setCurrentIndex(tique);
+    grade->setFocus();
+    QTest::keyClick(grade, Qt::Key_Space);
+    QVERIFY(!tela_->model()->titulos().at(linhaDoTitulo(t3_)).gerar);
+    QCOMPARE(controle<QLabel>("lblTotal")->text(), QStringLiteral("1.235,06"));
+    // A CNPJ is shown whole.
+    const int sacado = TitulosConsultaModel::Sacado;
+    QVERIFY(grade->columnWidth(sacado) >= grade->fontMetrics().horizontalAdvance(QStringLiteral("11222333000181")));
     controle<QComboBox>("cbModeloArquivo")->setCurrentIndex(1);
     clica("btnGerarArquivo");
     QCOMPARE(perguntas_, QStringList{QStringLiteral("ATENÇÃO|Deseja Gerar Arquivo Modelo CNAB o Quorel?")});
     QCOMPARE(avisos_, QStringList());
+    QCOMPARE(arquivos_, QStringList{QStringLiteral("Lote 7 gerado com 2 título(s).\n\nArquivo: "
+                                                   "Remessa11444777000161_7.rem\nPasta: %1|%1")
+                                        .arg(pasta("Remessa"))});
     QVERIFY(QFile::exists(QDir(pasta("Remessa")).filePath(QStringLiteral("Remessa11444777000161_7.rem"))));
     QCOMPARE(dados_->estado(t1_).status, QStringLiteral("E"));
     QCOMPARE(dados_->estado(t2_).remessa, 7);
@@ -161,9 +180,10 @@ void TFConsultaTest::validacoesEListaVazia() {
     clica("btnPesquisar");
     QCOMPARE(avisos_.last(), QStringLiteral("Informe a Data Final!"));
 
-    // Generating with nothing listed.
+    // Generating with nothing listed: said before any question.
     clica("btnGerarArquivo");
     QCOMPARE(avisos_.last(), QStringLiteral("Não Existe Títulos para Gerar Arquivo!"));
+    QCOMPARE(perguntas_, QStringList());
 
     // Start and end on the same day.
     controle<NullableDateEdit>("edtDataFinal")->setNullableDate({2026, 12, 2});
@@ -176,11 +196,14 @@ void TFConsultaTest::validacoesEListaVazia() {
     QCOMPARE(dados_->sequencial(), 6);
     QCOMPARE(tela_->model()->rowCount(), 1);
 
-    // Nothing ticked: no batch.
+    // Nothing ticked: no batch, and no question.
     resposta_ = true;
+    perguntas_.clear();
     tela_->model()->setData(tela_->model()->index(0, TitulosConsultaModel::Gerar), Qt::Unchecked, Qt::CheckStateRole);
+    QCOMPARE(controle<QLabel>("lblTotal")->text(), QStringLiteral("0,00"));
     clica("btnGerarArquivo");
     QCOMPARE(avisos_.last(), QStringLiteral("Nenhum título marcado"));
+    QCOMPARE(perguntas_, QStringList());
     QCOMPARE(dados_->sequencial(), 6);
     QCOMPARE(dados_->estado(t2_).status, QStringLiteral("A"));
 }
@@ -258,6 +281,41 @@ void TFConsultaTest::segundoCliqueNaoIniciaOutraGeracao() {
     QVERIFY(tela_);
     QVERIFY(tela_->isVisible());
     QVERIFY(controle<QPushButton>("btnGerarArquivo")->isEnabled());
+}
+
+void TFConsultaTest::mensagemDoArquivoAbreAPasta() {
+    // The screen's own message box, with its button.
+    tela_->setAvisoArquivo({});
+    delete tela_;
+    tela_ = new TFConsulta(*dm_, relogio_);
+    tela_->setPergunta([](QWidget*, const QString&, const QString&) { return true; });
+    tela_->setAviso([this](QWidget*, QMessageBox::Icon, const QString& texto) { avisos_ << texto; });
+    QStringList abertas;
+    tela_->setAbrirPasta([&abertas](const QString& pasta) {
+        abertas << pasta;
+        return true;
+    });
+    tela_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tela_));
+    informaPeriodo({2026, 12, 1}, {2026, 12, 1});
+    clica("btnPesquisar");
+    QString texto;
+    QTimer clique;
+    clique.setInterval(10);
+    connect(&clique, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* caixa = qobject_cast<QMessageBox*>(w); caixa && caixa->isVisible()) {
+                texto = caixa->text();
+                if (auto* abrir = caixa->findChild<QPushButton*>(QStringLiteral("btnAbrirPasta"))) abrir->click();
+            }
+    });
+    clique.start();
+    clica("btnGerarArquivo");
+    clique.stop();
+    QVERIFY2(texto.contains(QStringLiteral("Arquivo: 11444777000161_7.csv")), qPrintable(texto));
+    QCOMPARE(abertas, QStringList{pasta("Pendentes")});
+    // The file is there, with the name the message gives.
+    QVERIFY(QFile::exists(QDir(pasta("Pendentes")).filePath(QStringLiteral("11444777000161_7.csv"))));
 }
 
 QTEST_MAIN(TFConsultaTest)

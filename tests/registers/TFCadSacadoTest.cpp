@@ -162,10 +162,170 @@ private slots:
 
     void cancelDiscardsTheRow() {
         fillNew(QStringLiteral("ANA"), kCpfValido);
+        // Typed work is thrown away only on Yes.
+        screen_->cancelar();
+        QCOMPARE(prompter_.shown.last().title, QStringLiteral("Confirmação"));
+        QCOMPARE(prompter_.last(), QStringLiteral("Descartar as alterações?"));
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Inserting);
+        prompter_.answers = {true};
         screen_->cancelar();
         QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
         QCOMPARE(currentPage(), QStringLiteral("Listagem"));
         QCOMPARE(payers(), 0);
+    }
+
+    void leavingAnEditWithChangesAsksFirst_data() {
+        QTest::addColumn<WayOut>("way");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Esc cancela") << WayOut::Esc << false;
+        QTest::newRow("F7-Cancelar") << WayOut::Key << false;
+        QTest::newRow("botão fechar") << WayOut::CloseBox << true;
+    }
+    void leavingAnEditWithChangesAsksFirst() {
+        QFETCH(WayOut, way);
+        QFETCH(bool, closes);
+        db_.addPayer(QStringLiteral("ANA"), kCpfValido);
+        openScreen();
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        // Nothing changed: nothing is asked.
+        screen_->editar();
+        leaveBy(screen_.get(), way, Qt::Key_F7);
+        QVERIFY(prompter_.shown.isEmpty());
+        QCOMPARE(screen_->isVisible(), !closes);
+        if (closes) {
+            screen_->show();
+            QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        }
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
+        // Changed: No (the default) keeps the edit and what was typed.
+        screen_->editar();
+        type(screen_.get(), QStringLiteral("numero"), QStringLiteral("12"));
+        leaveBy(screen_.get(), way, Qt::Key_F7);
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Descartar as alterações?")});
+        QVERIFY(screen_->isVisible());
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
+        QCOMPARE(field<QLineEdit>(screen_.get(), "numero")->text(), QStringLiteral("12"));
+        // Yes throws the edit away.
+        prompter_.answers = {true};
+        leaveBy(screen_.get(), way, Qt::Key_F7);
+        QCOMPARE(screen_->isVisible(), !closes);
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
+        QVERIFY(db_.value(QStringLiteral("SELECT numero FROM sacado")).isNull());
+    }
+
+    void stateRegistrationTakesDigitsOrIsento_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("isento") << "isento"
+                                << "ISENTO";
+        QTest::newRow("pontuada") << "110.042.490.114"
+                                  << "110042490114";
+        QTest::newRow("letra depois da palavra") << "ISENTOS"
+                                                 << "ISENTO";
+        QTest::newRow("letra entre dígitos") << "12a3"
+                                             << "123";
+        QTest::newRow("outra palavra") << "x"
+                                       << "";
+    }
+    void stateRegistrationTakesDigitsOrIsento() {
+        QFETCH(QString, keys);
+        QFETCH(QString, stored);
+        fillNew(QStringLiteral("ANA"), kCpfValido);
+        auto* inscest = field<QLineEdit>(screen_.get(), "inscest");
+        QTest::keyClicks(inscest, keys);
+        QCOMPARE(inscest->text(), stored);
+        screen_->salvar();
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Sacado Cadastrado com Sucesso!")});
+        QCOMPARE(db_.value(QStringLiteral("SELECT inscest FROM sacado")).toString(), stored);
+    }
+
+    void theListIsSearchedSortedAndOpened_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("nome em minúsculas") << "silva" << QStringList{"ANA SILVA", "BRUNO SILVA"};
+        QTest::newRow("CPF pontuado, do início") << "529.982" << QStringList{"ANA SILVA"};
+        QTest::newRow("CNPJ só dígitos") << "11222333" << QStringList{"COMERCIAL 2 IRMAOS"};
+        QTest::newRow("código") << "2" << QStringList{"BRUNO SILVA", "COMERCIAL 2 IRMAOS"};
+        QTest::newRow("curinga digitado") << "%" << QStringList{};
+        QTest::newRow("nada") << "" << QStringList{"ANA SILVA", "BRUNO SILVA", "COMERCIAL 2 IRMAOS"};
+    }
+    void theListIsSearchedSortedAndOpened() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, names);
+        db_.addPayer(QStringLiteral("ANA SILVA"), kCpfValido);
+        db_.addPayer(QStringLiteral("BRUNO SILVA"), kOutroCpf);
+        db_.addPayer(QStringLiteral("COMERCIAL 2 IRMAOS"), kCnpjValido);
+        openScreen();
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        auto* grid = field<QTableView>(screen_.get(), QStringLiteral("grid"));
+        // A CNPJ has room even though the first rows are CPFs.
+        QVERIFY(grid->columnWidth(2) > grid->fontMetrics().horizontalAdvance(QStringLiteral("11.222.333/0001-81")));
+        search(screen_.get(), typed);
+        QCOMPARE(columnTexts(grid, 1), names);
+        if (names.isEmpty()) return;
+        // Enter on the list opens its row for editing.
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
+        QCOMPARE(field<QLineEdit>(screen_.get(), "nome_sacado")->text(), names.first());
+    }
+
+    void clickingAHeaderSortsAndADoubleClickOpens() {
+        db_.addPayer(QStringLiteral("CARLA"), kCpfValido);
+        db_.addPayer(QStringLiteral("ANA"), kOutroCpf);
+        db_.addPayer(QStringLiteral("BRUNO"), kCnpjValido);
+        openScreen();
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        auto* grid = field<QTableView>(screen_.get(), QStringLiteral("grid"));
+        QCOMPARE(columnTexts(grid, 1), (QStringList{"CARLA", "ANA", "BRUNO"}));
+        clickHeader(grid, 1);
+        QCOMPARE(columnTexts(grid, 1), (QStringList{"ANA", "BRUNO", "CARLA"}));
+        clickHeader(grid, 1);
+        QCOMPARE(columnTexts(grid, 1), (QStringList{"CARLA", "BRUNO", "ANA"}));
+        // The documents, in order of their digits.
+        clickHeader(grid, 2);
+        QCOMPARE(columnTexts(grid, 1), (QStringList{"ANA", "BRUNO", "CARLA"}));
+        const QRect second = grid->visualRect(grid->model()->index(1, 1));
+        // A double click is a press and a double-click press on the same row.
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
+        QCOMPARE(field<QLineEdit>(screen_.get(), "nome_sacado")->text(), QStringLiteral("BRUNO"));
+    }
+
+    void aSaveOverAnotherClerksChangeIsRefusedAndTheRowReloaded() {
+        db_.addPayer(QStringLiteral("ANA"), kCpfValido);
+        openScreen();
+        screen_->editar();
+        type(screen_.get(), QStringLiteral("fone"), QStringLiteral("1111"));
+        db_.execAsOtherClerk(QStringLiteral("UPDATE sacado SET fone = '2222', cidade = 'VITORIA'"));
+        screen_->salvar();
+        QCOMPARE(prompter_.texts().size(), 1);
+        QVERIFY2(prompter_.last().contains(QStringLiteral("alterado por outro usuário")), qPrintable(prompter_.last()));
+        // The field both changed is named.
+        QVERIFY2(prompter_.last().contains(QStringLiteral("outro usuário (vale o que está na tela): Fone Principal.")),
+                 qPrintable(prompter_.last()));
+        // Nothing of the other clerk's was overwritten; the screen shows the
+        // row as it is now with what this clerk typed on top.
+        QCOMPARE(db_.value(QStringLiteral("SELECT fone FROM sacado")).toString(), QStringLiteral("2222"));
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
+        QCOMPARE(field<QLineEdit>(screen_.get(), "fone")->text(), QStringLiteral("1111"));
+        QCOMPARE(field<QLineEdit>(screen_.get(), "cidade")->text(), QStringLiteral("VITORIA"));
+        // Typed work is never thrown away without asking.
+        prompter_.clear();
+        prompter_.answers = {false};
+        screen_->cancelar();
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Descartar as alterações?")});
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
+        // Saved again, over the row as it is now.
+        prompter_.clear();
+        screen_->salvar();
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Sacado Cadastrado com Sucesso!")});
+        QCOMPARE(db_.value(QStringLiteral("SELECT fone FROM sacado")).toString(), QStringLiteral("1111"));
+        QCOMPARE(db_.value(QStringLiteral("SELECT cidade FROM sacado")).toString(), QStringLiteral("VITORIA"));
     }
 
     void deleteAsksFirst() {
@@ -218,51 +378,83 @@ private slots:
     }
 
     // The postal code fills the address from the service chosen in the
-    // settings, here a stand-in on 127.0.0.1 playing ViaCEP.
+    // settings, here a stand-in on 127.0.0.1 playing ViaCEP. Empty fields
+    // are filled; typed ones are replaced only when the clerk says so; a
+    // service that cannot be read says so beside the field, not in a box.
     void postalCodeLookup_data() {
         QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("typedEndereco");
+        QTest::addColumn<QList<bool>>("answers");  // to "Substituir pelo do CEP?"
         QTest::addColumn<QString>("endereco");
         QTest::addColumn<QString>("cidade");
         QTest::addColumn<QString>("estado");
-        QTest::addColumn<bool>("message");
-        QTest::newRow("um endereço") << kViaCepSe << "Praça da Sé"
-                                     << "São Paulo"
-                                     << "SP" << false;
+        QTest::addColumn<QString>("shown");  // the box, if any
+        QTest::addColumn<QString>("status");
+        const QString replace = QStringLiteral(
+            "O endereço do CEP é outro que o digitado:\nEndereço: RUA ANTIGA → Praça da Sé\n\nSubstituir pelo do "
+            "CEP?");
+        QTest::newRow("campos vazios: preenchidos sem pergunta") << kViaCepSe << "" << QList<bool>{} << "Praça da Sé"
+                                                                 << "São Paulo"
+                                                                 << "SP"
+                                                                 << ""
+                                                                 << "";
+        QTest::newRow("digitado: substituído com Sim")
+            << kViaCepSe << "rua antiga" << QList<bool>{true} << "Praça da Sé"
+            << "São Paulo"
+            << "SP" << replace << "";
+        QTest::newRow("digitado: mantido com Não, os vazios preenchidos")
+            << kViaCepSe << "rua antiga" << QList<bool>{false} << "RUA ANTIGA"
+            << "São Paulo"
+            << "SP" << replace << "";
         QTest::newRow("dois endereços: fica o último")
-            << QByteArray("[" + kViaCepSe + "," + kViaCepRio + "]") << "Avenida Rio Branco"
+            << QByteArray("[" + kViaCepSe + "," + kViaCepRio + "]") << "" << QList<bool>{} << "Avenida Rio Branco"
             << "Rio de Janeiro"
-            << "RJ" << false;
-        QTest::newRow("não encontrado") << QByteArray(R"({"erro": true})") << "RUA ANTIGA"
-                                        << "CIDADE"
-                                        << "" << true;
-        QTest::newRow("resposta quebrada") << QByteArray("<html>") << "RUA ANTIGA"
-                                           << "CIDADE"
-                                           << "" << true;
+            << "RJ"
+            << ""
+            << "";
+        QTest::newRow("não encontrado") << QByteArray(R"({"erro": true})") << "rua antiga" << QList<bool>{}
+                                        << "RUA ANTIGA"
+                                        << ""
+                                        << ""
+                                        << "CEP 01001-000 não encontrado pelo serviço ViaCEP. Confira o CEP ou "
+                                           "preencha o endereço."
+                                        << "";
+        QTest::newRow("resposta quebrada") << QByteArray("<html>") << "rua antiga" << QList<bool>{} << "RUA ANTIGA"
+                                           << ""
+                                           << ""
+                                           << ""
+                                           << "Consulta de CEP indisponível: preencha o endereço.";
     }
     void postalCodeLookup() {
         QFETCH(QByteArray, answer);
+        QFETCH(QString, typedEndereco);
+        QFETCH(QList<bool>, answers);
         QFETCH(QString, endereco);
         QFETCH(QString, cidade);
         QFETCH(QString, estado);
-        QFETCH(bool, message);
+        QFETCH(QString, shown);
+        QFETCH(QString, status);
         ServidorHttpTeste server;
         QVERIFY(server.inicia());
         server.setResposta({200, "application/json; charset=utf-8", answer, true});
         QVERIFY(GravaIni("Hambiente", "cbWebServicesCep", "3"));
         QVERIFY(GravaIni("Hambiente", "UrlWsViaCep", server.url().toString()));
         fillNew(QStringLiteral("ANA"), kCpfValido);
-        type(screen_.get(), QStringLiteral("endereco"), QStringLiteral("rua antiga"));
-        type(screen_.get(), QStringLiteral("cidade"), QStringLiteral("cidade"));
+        if (!typedEndereco.isEmpty()) type(screen_.get(), QStringLiteral("endereco"), typedEndereco);
+        prompter_.answers = answers;
         type(screen_.get(), QStringLiteral("cep"), QStringLiteral("01001000"));
         leave(screen_.get(), QStringLiteral("cep"));
-        QCOMPARE(field<QLabel>(screen_.get(), "cepStatus")->text(), QStringLiteral("Consultando o CEP..."));
-        QTRY_COMPARE(field<QLabel>(screen_.get(), "cepStatus")->text(), QString());
+        auto* label = field<QLabel>(screen_.get(), "cepStatus");
+        QCOMPARE(label->text(), QStringLiteral("Consultando o CEP..."));
+        QTRY_VERIFY(label->text() != QStringLiteral("Consultando o CEP..."));
+        QCOMPARE(label->text(), status);
+        QCOMPARE(label->toolTip().isEmpty(), status.isEmpty());
         QCOMPARE(server.pedidos().size(), 1);
         QVERIFY(server.pedidos().first().alvo.contains("01001000"));
         QCOMPARE(field<QLineEdit>(screen_.get(), "endereco")->text(), endereco);
         QCOMPARE(field<QLineEdit>(screen_.get(), "cidade")->text(), cidade);
         QCOMPARE(field<TDBEstadoCombo>(screen_.get(), "estado")->estado(), estado);
-        QCOMPARE(prompter_.shown.size(), message ? 1 : 0);
+        QCOMPARE(prompter_.texts(), shown.isEmpty() ? QStringList() : QStringList{shown});
         // Leaving the field again with the same code asks nothing more.
         leave(screen_.get(), QStringLiteral("cep"));
         QTest::qWait(50);
@@ -281,7 +473,9 @@ private slots:
         QTRY_COMPARE(server.pedidos().size(), 1);
         // The screen stays usable while the service thinks.
         type(screen_.get(), QStringLiteral("numero"), QStringLiteral("12"));
+        prompter_.answers = {true};
         screen_->cancelar();
+        prompter_.clear();
         server.respondeRetidos({200, "application/json", kViaCepSe, true});
         screen_->incluir();
         QTest::qWait(100);
@@ -305,6 +499,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("edtCPFCNPJ"));
         QCOMPARE(field<QLineEdit>(screen_.get(), "nome_sacado")->text(), QStringLiteral("ANA"));
+        prompter_.answers = {true};
         QTest::keyClick(screen_.get(), Qt::Key_F7);
         QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
         QCOMPARE(payers(), 0);

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "registers/TFCadTitulo.h"
+#include "registers/TituloListModel.h"
 #include "support/ScreenDriver.h"
 #include "support/ScreenFixture.h"
 #include "widgets/MoneyEdit.h"
@@ -47,6 +48,13 @@ class TFCadTituloTest : public QObject, private ScreenFixture<TFCadTitulo> {
         type(screen_.get(), QStringLiteral("nota_fiscal"), QStringLiteral("4567"));
     }
 
+    // Clicks into a field, as the clerk does, and types into it.
+    void clickAndType(const char* name, const QString& keys) {
+        auto* edit = field<QLineEdit>(screen_.get(), QString::fromLatin1(name));
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+        QTest::keyClicks(edit, keys);
+    }
+
 private slots:
     void initTestCase_data() { RegisterTestDatabase::addEngineRows(); }
     void init() {
@@ -85,6 +93,274 @@ private slots:
         QVERIFY(group("Duplicata")->isVisibleTo(screen_.get()));
         QVERIFY(!group("Duplicata")->isEnabled());
         QVERIFY(!group("Titulo")->isEnabled());
+    }
+
+    void typedDatesAndAmountsAreStoredAsMeant_data() {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("vencimento");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QDate>("storedEntrada");
+        QTest::addColumn<QDate>("storedVencimento");
+        QTest::addColumn<qint64>("storedCents");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("com barras") << "15/01/2027"
+                                    << "15/02/2027"
+                                    << "1.234,56" << QDate(2027, 1, 15) << QDate(2027, 2, 15) << qint64(123456) << ""
+                                    << "";
+        QTest::newRow("sem barras, ano curto") << "050127"
+                                               << "5/2/27"
+                                               << "1,5" << QDate(2027, 1, 5) << QDate(2027, 2, 5) << qint64(150) << ""
+                                               << "";
+        QTest::newRow("sem separador de milhar")
+            << "15012027"
+            << "15032027"
+            << "1234,56" << QDate(2027, 1, 15) << QDate(2027, 3, 15) << qint64(123456) << ""
+            << "";
+        QTest::newRow("1.500 é mil e quinhentos")
+            << "15/01/2027"
+            << "15/02/2027"
+            << "1.500" << QDate(2027, 1, 15) << QDate(2027, 2, 15) << qint64(150000) << ""
+            << "";
+        QTest::newRow("31 de fevereiro") << "15/01/2027"
+                                         << "31022027"
+                                         << "10" << QDate() << QDate() << qint64(0)
+                                         << "Data Vencimento: 31/02/2027 não existe (02/2027 tem 28 dias)."
+                                         << "vencimento";
+        QTest::newRow("ponto decimal") << "15/01/2027"
+                                       << "15/02/2027"
+                                       << "1500.75" << QDate(2027, 1, 15) << QDate(2027, 2, 15) << qint64(150075) << ""
+                                       << "";
+        QTest::newRow("ponto e vírgula trocados")
+            << "15/01/2027"
+            << "15/02/2027"
+            << "1,500.75" << QDate() << QDate() << qint64(0)
+            << "Valor do Documento: em \"1,500.75\" o ponto está no lugar da vírgula; "
+               "escreva os centavos depois da vírgula, como 1.234,56."
+            << "valor_titulo";
+        QTest::newRow("fração de centavo") << "15/01/2027"
+                                           << "15/02/2027"
+                                           << "1234,567" << QDate() << QDate() << qint64(0)
+                                           << "Valor do Documento: \"1234,567\" tem fração de centavo; use no "
+                                              "máximo 2 casas decimais."
+                                           << "valor_titulo";
+    }
+    // Typed key by key into the fields, the dates over the ones shown, and
+    // stored with F5.
+    void typedDatesAndAmountsAreStoredAsMeant() {
+        QFETCH(QString, entrada);
+        QFETCH(QString, vencimento);
+        QFETCH(QString, valor);
+        QFETCH(QDate, storedEntrada);
+        QFETCH(QDate, storedVencimento);
+        QFETCH(qint64, storedCents);
+        QFETCH(QString, refusal);
+        QFETCH(QString, focused);
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        QTest::keyClick(screen_.get(), Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), kCpfAna);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        clickAndType("num_titulo", QStringLiteral("77"));
+        clickAndType("data_entrada", entrada);
+        clickAndType("vencimento", vencimento);
+        clickAndType("valor_titulo", valor);
+        clickAndType("nota_fiscal", QStringLiteral("4567"));
+        QTest::keyClick(screen_.get(), Qt::Key_F5);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(prompter_.texts(), QStringList{refusal});
+            QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+            QCOMPARE(screen_->mode(), RegisterScreen::Mode::Inserting);
+            QCOMPARE(titles(), 0);
+            return;
+        }
+        QCOMPARE(prompter_.texts(), QStringList());
+        QCOMPARE(titles(), 1);
+        QCOMPARE(TDTM::date(db_.value("SELECT data_entrada FROM titulo")), storedEntrada);
+        QCOMPARE(TDTM::date(db_.value("SELECT vencimento FROM titulo")), storedVencimento);
+        QCOMPARE(db_.dm().money(db_.value("SELECT valor_titulo FROM titulo")), boleto::Money::fromCents(storedCents));
+    }
+
+    void leavingAnEditWithChangesAsksFirst_data() {
+        QTest::addColumn<WayOut>("way");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Esc cancela") << WayOut::Esc << 0 << false;
+        QTest::newRow("F6-Cancelar") << WayOut::Key << int(Qt::Key_F6) << false;
+        QTest::newRow("F7-Sair") << WayOut::Key << int(Qt::Key_F7) << true;
+        QTest::newRow("botão fechar") << WayOut::CloseBox << 0 << true;
+    }
+    void leavingAnEditWithChangesAsksFirst() {
+        QFETCH(WayOut, way);
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        fillDuplicata();
+        screen_->salvar();
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        prompter_.clear();
+        screen_->editar();
+        leaveBy(screen_.get(), way, Qt::Key(key));
+        QVERIFY(prompter_.shown.isEmpty());
+        QCOMPARE(screen_->isVisible(), !closes);
+        if (closes) {
+            screen_->show();
+            QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        }
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
+        screen_->editar();
+        field<NullableDateEdit>(screen_.get(), "vencimento")->setText(QStringLiteral("20/04/2026"));
+        leaveBy(screen_.get(), way, Qt::Key(key));
+        QCOMPARE(prompter_.texts(), QStringList{QStringLiteral("Descartar as alterações?")});
+        QVERIFY(screen_->isVisible());
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
+        prompter_.answers = {true};
+        leaveBy(screen_.get(), way, Qt::Key(key));
+        QCOMPARE(screen_->isVisible(), !closes);
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
+        QCOMPARE(TDTM::date(db_.value("SELECT vencimento FROM titulo")), QDate(2026, 4, 10));
+    }
+
+    void theListIsSearchedAndSorted() {
+        db_.addPayer(QStringLiteral("BETO"), kCnpjLoja);
+        const qint64 ana = payerCode(QStringLiteral("ANA"));
+        const qint64 beto = payerCode(QStringLiteral("BETO"));
+        const auto add = [&](const char* numero, qint64 sacado, const QString& documento, qint64 centavos) {
+            db_.exec(QStringLiteral("INSERT INTO titulo (num_titulo, tipo_titulo, cod_sacado, cpf_cnpj, valor_titulo, "
+                                    "status) VALUES ('%1', 'NP', %2, '%3', %4, 'A')")
+                         .arg(QLatin1String(numero))
+                         .arg(sacado)
+                         .arg(documento)
+                         .arg(db_.dm().dialect().moneyValue(boleto::Money::fromCents(centavos)).toString()));
+        };
+        add("A-100", ana, kCpfAna, 50000);
+        add("B-200", beto, kCnpjLoja, 1000);
+        add("A-300", ana, kCpfAna, 250000);
+        openScreen();
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        const int numero = TituloListModel::Documento;
+        QCOMPARE(columnTexts(grid(), numero), (QStringList{"A-100", "B-200", "A-300"}));
+        const QList<QPair<QString, QStringList>> searches = {
+            {QStringLiteral("beto"), {"B-200"}},         // the payer's name
+            {QStringLiteral("a-"), {"A-100", "A-300"}},  // the document number
+            {QStringLiteral("11.222.333"), {"B-200"}},   // the payer's document
+            {QStringLiteral("3"), {"A-300"}},            // Seu Número, and numbers holding a 3
+            {QString(), {"A-100", "B-200", "A-300"}},
+        };
+        for (const auto& [typed, expected] : searches) {
+            search(screen_.get(), typed);
+            QCOMPARE(columnTexts(grid(), numero), expected);
+        }
+        clickHeader(grid(), TituloListModel::Valor);
+        QCOMPARE(columnTexts(grid(), TituloListModel::Valor), (QStringList{"10,00", "500,00", "2.500,00"}));
+        clickHeader(grid(), TituloListModel::Valor);
+        QCOMPARE(columnTexts(grid(), TituloListModel::Valor), (QStringList{"2.500,00", "500,00", "10,00"}));
+        // Enter opens the current title for editing.
+        grid()->setFocus();
+        QTest::keyClick(grid(), Qt::Key_Return);
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
+    }
+
+    void theSameNumberOrAnEarlyDueDateAsksFirst_data() {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QDate>("vencimento");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("mesmo número, tipo e sacado")
+            << "123/1"
+            << "Duplicata" << QDate(2026, 4, 10)
+            << "Já existe um título deste Sacado com o número 123/1 (Duplicata, Seu Número 1, em carteira).\n"
+               "Deseja salvar mesmo assim?"
+            << "num_titulo";
+        QTest::newRow("vencimento antes da entrada")
+            << "124/1"
+            << "Duplicata" << QDate(2026, 3, 9)
+            << "A Data Vencimento (09/03/2026) é anterior à Data Entrada (10/03/2026).\nDeseja salvar mesmo assim?"
+            << "vencimento";
+        QTest::newRow("mesmo número, outro tipo") << "123/1"
+                                                  << "Nota Promissória" << QDate(2026, 4, 10) << ""
+                                                  << "";
+    }
+    void theSameNumberOrAnEarlyDueDateAsksFirst() {
+        QFETCH(QString, numero);
+        QFETCH(QString, tipo);
+        QFETCH(QDate, vencimento);
+        QFETCH(QString, question);
+        QFETCH(QString, focused);
+        fillDuplicata();
+        screen_->salvar();
+        QCOMPARE(titles(), 1);
+        db_.exec(QStringLiteral("UPDATE titulo SET cod_titulo = 1"));
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        fillDuplicata();
+        choose(screen_.get(), QStringLiteral("tipo_titulo"), tipo);
+        type(screen_.get(), QStringLiteral("num_titulo"), numero);
+        field<NullableDateEdit>(screen_.get(), "vencimento")->setNullableDate(vencimento);
+        prompter_.clear();
+        screen_->salvar();
+        if (question.isEmpty()) {
+            QCOMPARE(prompter_.texts(), QStringList());
+            QCOMPARE(titles(), 2);
+            return;
+        }
+        QCOMPARE(prompter_.texts(), QStringList{question});
+        QCOMPARE(prompter_.shown.last().kind, QStringLiteral("confirm"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        QCOMPARE(titles(), 1);
+        prompter_.answers = {true};
+        screen_->salvar();
+        QCOMPARE(titles(), 2);
+    }
+
+    void twoClerksOnOneTitle() {
+        fillDuplicata();
+        screen_->salvar();
+        // Changed by another clerk meanwhile: refused, shown as it is now.
+        screen_->editar();
+        type(screen_.get(), QStringLiteral("nota_fiscal"), QStringLiteral("9999"));
+        db_.execAsOtherClerk(QStringLiteral("UPDATE titulo SET num_titulo = '123/2'"));
+        prompter_.clear();
+        screen_->salvar();
+        QCOMPARE(prompter_.texts().size(), 1);
+        QVERIFY2(prompter_.last().contains(QStringLiteral("alterado por outro usuário")), qPrintable(prompter_.last()));
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
+        QCOMPARE(field<QLineEdit>(screen_.get(), "num_titulo")->text(), QStringLiteral("123/2"));
+        QCOMPARE(field<QLineEdit>(screen_.get(), "nota_fiscal")->text(), QStringLiteral("9999"));
+        QCOMPARE(db_.value("SELECT nota_fiscal FROM titulo").toString(), QStringLiteral("4567"));
+
+        // Exported by another clerk meanwhile: no longer editable, gone from the list.
+        db_.execAsOtherClerk(QStringLiteral("UPDATE titulo SET status = 'E', remessa = 7"));
+        prompter_.clear();
+        screen_->salvar();
+        QCOMPARE(prompter_.texts().size(), 1);
+        QVERIFY2(prompter_.last().contains(QStringLiteral("foi enviado à factoring e não pode mais ser alterado")),
+                 qPrintable(prompter_.last()));
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
+        QCOMPARE(grid()->model()->rowCount(), 0);
+        QCOMPARE(db_.value("SELECT status FROM titulo").toString(), QStringLiteral("E"));
+    }
+
+    void aTitleSentMeanwhileIsNeitherEditedNorDeleted() {
+        fillDuplicata();
+        screen_->salvar();
+        db_.execAsOtherClerk(QStringLiteral("UPDATE titulo SET status = 'R'"));
+        prompter_.clear();
+        screen_->editar();
+        QCOMPARE(prompter_.texts().size(), 1);
+        QVERIFY2(prompter_.last().contains(QStringLiteral("remessa ao banco")), qPrintable(prompter_.last()));
+        QCOMPARE(screen_->mode(), RegisterScreen::Mode::Browsing);
+        // Listed again before the other change: a delete is refused too.
+        db_.execAsOtherClerk(QStringLiteral("UPDATE titulo SET status = 'A'"));
+        screen_->reject();
+        openScreen();
+        db_.execAsOtherClerk(QStringLiteral("UPDATE titulo SET status = 'E'"));
+        prompter_.answers = {true};
+        screen_->excluir();
+        QVERIFY2(prompter_.last().contains(QStringLiteral("não pode mais ser excluído")), qPrintable(prompter_.last()));
+        QCOMPARE(titles(), 1);
     }
 
     void kindsSwitchTheGroups_data() {
@@ -251,6 +527,7 @@ private slots:
         QCOMPARE(screen_->mode(), RegisterScreen::Mode::Editing);
         QVERIFY(group("Titulo")->isEnabled() && group("Sacado")->isEnabled() && group("Duplicata")->isEnabled());
         type(screen_.get(), QStringLiteral("num_titulo"), QStringLiteral("999"));
+        prompter_.answers = {true};
         screen_->cancelar();
         QCOMPARE(db_.value("SELECT num_titulo FROM titulo").toString(), QStringLiteral("123/1"));
         QCOMPARE(field<QLineEdit>(screen_.get(), "num_titulo")->text(), QStringLiteral("123/1"));

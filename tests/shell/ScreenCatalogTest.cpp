@@ -1,10 +1,13 @@
 #include <QAction>
 #include <QComboBox>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
 #include "CenarioExportacao.h"
+#include "collection/TfrmConcDuplicatas.h"
 #include "export/TFConsulta.h"
 #include "shell/TFMenu.h"
 #include "support/ModalCatcher.h"
@@ -52,6 +55,29 @@ private slots:
 
         consulta->close();
         QTRY_VERIFY(!menu.consultaWindow());
+        ModalCatcher caixas(QMessageBox::Yes);
+        menu.close();
+    }
+
+    // "Gerar Remessa e Boletos" opens the collection screen, modal, and
+    // destroys it when it closes.
+    void remessaAbertaPeloMenu_data() { init_data(); }
+    void remessaAbertaPeloMenu() {
+        TFMenu menu;
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QPointer<TfrmConcDuplicatas> aberta;
+        bool modal = false;
+        QTimer::singleShot(0, &menu, [&] {
+            aberta = menu.findChild<TfrmConcDuplicatas*>();
+            QVERIFY(aberta);
+            modal = aberta->isModal();
+            QCOMPARE(aberta->windowTitle(), QStringLiteral("Conciliação de Duplicatas"));
+            aberta->close();
+        });
+        menu.findChild<QAction*>(QStringLiteral("actRemessa"))->trigger();
+        QVERIFY(modal);
+        QTRY_VERIFY(!aberta);
         ModalCatcher caixas(QMessageBox::Yes);
         menu.close();
     }

@@ -74,13 +74,17 @@ private slots:
         screen.show();
         QVERIFY(QTest::qWaitForWindowActive(&screen));
         QCOMPARE(child<QLineEdit>(screen, "edtNome")->text(), QString());
-        QCOMPARE(child<QComboBox>(screen, "cbWebServicesCep")->currentIndex(), 0);
+        // A new installation asks ViaCEP; the list shows the services' names.
+        QCOMPARE(child<QComboBox>(screen, "cbWebServicesCep")->currentText(), QStringLiteral("ViaCEP"));
+        QCOMPARE(child<QComboBox>(screen, "cbWebServicesCep")->itemText(0), QStringLiteral("Correios"));
+        QCOMPARE(child<QComboBox>(screen, "cbWebServicesCep")->itemText(1), QStringLiteral("República Virtual"));
         type(child<QLineEdit>(screen, "edtNome"), QStringLiteral("Empresa Ágil"));
         type(child<QLineEdit>(screen, "edtCNPJ"), QStringLiteral("11.222.333/0001-81"));
         type(child<QLineEdit>(screen, "edtEndereco"), QStringLiteral("rua das flores"));
         type(child<QLineEdit>(screen, "edtCidade"), QStringLiteral("vitória"));
+        type(child<QLineEdit>(screen, "edtCEP"), QStringLiteral("29010-000"));
         child<TDBEstadoCombo>(screen, "cbUF")->setEstado(QStringLiteral("ES"));
-        child<QComboBox>(screen, "cbWebServicesCep")->setCurrentIndex(3);
+        child<QComboBox>(screen, "cbWebServicesCep")->setCurrentIndex(1);
         ModalCatcher boxes;
         child<QPushButton>(screen, "btnSalvar")->click();
         QCOMPARE(boxes.texts(), QStringList());
@@ -93,12 +97,13 @@ private slots:
         QCOMPARE(p.endereco, QStringLiteral("RUA DAS FLORES"));
         QCOMPARE(p.cidade, QStringLiteral("VITÓRIA"));
         QCOMPARE(p.estado, QStringLiteral("ES"));
-        QCOMPARE(ini("cbWebServicesCep"), QStringLiteral("3"));
+        QCOMPARE(p.cep, QStringLiteral("29010000"));
+        QCOMPARE(ini("cbWebServicesCep"), QStringLiteral("1"));
 
         // The next opening edits that row; saving again does not add one.
         TFConfiguracao again;
         QCOMPARE(child<QLineEdit>(again, "edtNome")->text(), QStringLiteral("Empresa Ágil"));
-        QCOMPARE(child<QComboBox>(again, "cbWebServicesCep")->currentIndex(), 3);
+        QCOMPARE(child<QComboBox>(again, "cbWebServicesCep")->currentIndex(), 1);
         QCOMPARE(child<TDBEstadoCombo>(again, "cbUF")->estado(), QStringLiteral("ES"));
         child<QPushButton>(again, "btnSalvar")->click();
         QCOMPARE(parametrosRows(), 1);
@@ -152,63 +157,174 @@ private slots:
         QCOMPARE(parametrosRows(), 0);
     }
 
-    void cancelarAndTheCloseBoxDiscardTheEditButKeepANewLogo() {
+    void leavingWithChangesAsksAndDiscardsRowAndLogo_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Cancelar") << "Cancelar";
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("botão fechar") << "fechar";
+    }
+    void leavingWithChangesAsksAndDiscardsRowAndLogo() {
+        QFETCH(QString, way);
         Parametros p;
         p.nome_empresa = QStringLiteral("ORIGINAL");
         p.cnpj_empresa = QStringLiteral("11222333000181");
         QVERIFY(dm_->saveParametros(p));
         const QString logo = picture();
-
-        for (bool closeBox : {false, true}) {
-            TFConfiguracao screen;
-            screen.setFilePicker([&](QWidget*, const QString&) { return logo; });
-            screen.show();
-            type(child<QLineEdit>(screen, "edtNome"), QStringLiteral("ALTERADO"));
-            child<QPushButton>(screen, "btnIncluir")->click();
-            QVERIFY(child<QLabel>(screen, "imgLogo")->pixmap().size() == QSize(8, 4));
-            if (closeBox)
-                screen.close();
-            else
+        const auto leave = [&way](TFConfiguracao& screen) {
+            if (way == QLatin1String("Cancelar"))
                 child<QPushButton>(screen, "btnCancelar")->click();
-            QCOMPARE(screen.result(), int(QDialog::Rejected));
-            QCOMPARE(ini("LOGO"), logo);
-            QCOMPARE(dm_->qyParametros().nome_empresa, QStringLiteral("ORIGINAL"));
-            // A later store of the row (the export raising its batch) stores
-            // no leftover of the discarded edit.
-            Parametros later = dm_->qyParametros();
-            later.sequencial += 1;
-            QVERIFY(dm_->saveParametros(later));
-            QVERIFY(dm_->reloadParametros());
-            QCOMPARE(dm_->qyParametros().nome_empresa, QStringLiteral("ORIGINAL"));
+            else if (way == QLatin1String("Esc"))
+                QTest::keyClick(screen.focusWidget() ? screen.focusWidget() : static_cast<QWidget*>(&screen),
+                                Qt::Key_Escape);
+            else
+                screen.close();
+        };
+
+        TFConfiguracao screen;
+        screen.setFilePicker([&](QWidget*, const QString&) { return logo; });
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        {
+            // Nothing changed: it closes without a question.
+            ModalCatcher boxes;
+            leave(screen);
+            QCOMPARE(boxes.texts(), QStringList());
+            QVERIFY(!screen.isVisible());
         }
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        type(child<QLineEdit>(screen, "edtNome"), QStringLiteral("ALTERADO"));
+        child<QPushButton>(screen, "btnIncluir")->click();
+        QVERIFY(child<QLabel>(screen, "imgLogo")->pixmap().size() == QSize(8, 4));
+        // The logo waits for "Salvar" like the rest.
+        QCOMPARE(ini("LOGO"), QStringLiteral("<ausente>"));
+        {
+            ModalCatcher boxes(QMessageBox::No);
+            leave(screen);
+            QTRY_COMPARE(boxes.texts(), QStringList{QStringLiteral("Descartar as alterações?")});
+            QCOMPARE(boxes.titles(), QStringList{QStringLiteral("Confirmação")});
+            QVERIFY(screen.isVisible());
+            QCOMPARE(child<QLineEdit>(screen, "edtNome")->text(), QStringLiteral("ALTERADO"));
+        }
+        {
+            ModalCatcher boxes(QMessageBox::Yes);
+            leave(screen);
+            QTRY_VERIFY(!screen.isVisible());
+        }
+        QCOMPARE(screen.result(), int(QDialog::Rejected));
+        QCOMPARE(ini("LOGO"), QStringLiteral("<ausente>"));
+        QVERIFY(dm_->reloadParametros());
+        QCOMPARE(dm_->qyParametros().nome_empresa, QStringLiteral("ORIGINAL"));
     }
 
-    void limparEmptiesTheLogoAtOnceAndAnUnreadablePictureIsRefused() {
+    void theLogoReachesTheSettingsOnlyOnSalvar() {
         const QString logo = picture();
+        {
+            TFConfiguracao screen;
+            screen.setFilePicker([&](QWidget*, const QString&) { return logo; });
+            child<QLineEdit>(screen, "edtCNPJ")->setText(QStringLiteral("11222333000181"));
+            child<QPushButton>(screen, "btnIncluir")->click();
+            QCOMPARE(ini("LOGO"), QStringLiteral("<ausente>"));
+            child<QPushButton>(screen, "btnSalvar")->click();
+            QCOMPARE(screen.result(), int(QDialog::Accepted));
+            QCOMPARE(ini("LOGO"), logo);
+        }
         TFConfiguracao screen;
-        QString chosen = logo;
-        screen.setFilePicker([&](QWidget*, const QString&) { return chosen; });
-        child<QPushButton>(screen, "btnIncluir")->click();
-        QCOMPARE(ini("LOGO"), logo);
+        QCOMPARE(child<QLabel>(screen, "imgLogo")->pixmap().size(), QSize(8, 4));
         child<QPushButton>(screen, "btnLimpar")->click();
-        QCOMPARE(ini("LOGO"), QString());
         QVERIFY(child<QLabel>(screen, "imgLogo")->pixmap().isNull());
+        QCOMPARE(ini("LOGO"), logo);
+        child<QPushButton>(screen, "btnSalvar")->click();
+        QCOMPARE(ini("LOGO"), QString());
+    }
 
-        chosen = QDir(db_->dataFolder()).filePath(QStringLiteral("Cobrantex.db"));
+    void anUnreadablePictureIsRefused() {
+        TFConfiguracao screen;
+        screen.setFilePicker(
+            [&](QWidget*, const QString&) { return QDir(db_->dataFolder()).filePath(QStringLiteral("Cobrantex.db")); });
         ModalCatcher boxes;
         child<QPushButton>(screen, "btnIncluir")->click();
         QCOMPARE(boxes.texts().size(), 1);
         QVERIFY(boxes.texts().first().startsWith(QStringLiteral("Não foi possível ler a imagem")));
-        QCOMPARE(ini("LOGO"), QString());
+        QVERIFY(!screen.hasChanges());
+    }
+
+    void thePictureDialogOpensOnEveryPicture() {
+        const QString filter = TFConfiguracao::pictureFilter();
+        QVERIFY2(filter.startsWith(QStringLiteral("Todas as imagens (")), qPrintable(filter));
+        const QString all = filter.section(QStringLiteral(";;"), 0, 0);
+        for (const char* format : {"*.png", "*.jpg", "*.bmp", "*.gif"})
+            QVERIFY2(all.contains(QLatin1String(format)), format);
+    }
+
+    void cepTakesItsEightDigitsAndIsRefusedShort_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("com hífen") << "01001-000"
+                                   << "01001000"
+                                   << "";
+        QTest::newRow("com ponto") << "01.001-000"
+                                   << "01001000"
+                                   << "";
+        QTest::newRow("só dígitos") << "01001000"
+                                    << "01001000"
+                                    << "";
+        QTest::newRow("vazio") << ""
+                               << ""
+                               << "";
+        QTest::newRow("sete dígitos") << "0100100"
+                                      << ""
+                                      << "O CEP deve ter 8 dígitos.";
+    }
+    void cepTakesItsEightDigitsAndIsRefusedShort() {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        TFConfiguracao screen;
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        child<QLineEdit>(screen, "edtCNPJ")->setText(QStringLiteral("11222333000181"));
+        type(child<QLineEdit>(screen, "edtCEP"), typed);
+        ModalCatcher boxes;
+        child<QPushButton>(screen, "btnSalvar")->click();
+        QCOMPARE(boxes.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (message.isEmpty()) {
+            QCOMPARE(dm_->qyParametros().cep, stored);
+        } else {
+            QCOMPARE(parametrosRows(), 0);
+            QCOMPARE(screen.focusWidget(), child<QLineEdit>(screen, "edtCEP"));
+        }
+    }
+
+    void savingNeverTakesTheBatchCounterBack() {
+        Parametros p;
+        p.nome_empresa = QStringLiteral("EMPRESA");
+        p.cnpj_empresa = QStringLiteral("11222333000181");
+        QVERIFY(dm_->saveParametros(p));
+        QSqlQuery six = dm_->prepare(QStringLiteral("UPDATE parametros SET sequencial = 6"));
+        QVERIFY(six.exec());
+        TFConfiguracao screen;
+        // Another clerk exports batch 7 while the screen is open.
+        QSqlQuery seven = dm_->prepare(QStringLiteral("UPDATE parametros SET sequencial = 7"));
+        QVERIFY(seven.exec());
+        type(child<QLineEdit>(screen, "edtNome"), QStringLiteral("EMPRESA NOVA"));
+        child<QPushButton>(screen, "btnSalvar")->click();
+        QCOMPARE(screen.result(), int(QDialog::Accepted));
+        QSqlQuery q = dm_->prepare(QStringLiteral("SELECT sequencial, nome_empresa FROM parametros"));
+        QVERIFY(q.exec() && q.next());
+        QCOMPARE(q.value(0).toInt(), 7);
+        QCOMPARE(q.value(1).toString(), QStringLiteral("EMPRESA NOVA"));
     }
 
     void storedLogoAndServiceAreShownOnOpening() {
         const QString logo = picture();
         IniFile file(DataFolder::filePath(QStringLiteral("Cobrantex.ini")));
         QVERIFY(file.write(QStringLiteral("Hambiente"), QStringLiteral("LOGO"), logo));
-        QVERIFY(file.write(QStringLiteral("Hambiente"), QStringLiteral("cbWebServicesCep"), QStringLiteral("9")));
+        QVERIFY(file.write(QStringLiteral("Hambiente"), QStringLiteral("cbWebServicesCep"), QStringLiteral("0")));
         TFConfiguracao screen;
         QCOMPARE(child<QLabel>(screen, "imgLogo")->pixmap().size(), QSize(8, 4));
+        // An existing choice is kept, even of a service that has closed.
         QCOMPARE(child<QComboBox>(screen, "cbWebServicesCep")->currentIndex(), 0);
         QVERIFY(!child<QComboBox>(screen, "cbWebServicesCep")->isEditable());
     }

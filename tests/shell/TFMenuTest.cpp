@@ -1,10 +1,14 @@
 #include <QAction>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +19,7 @@
 #include "data/DataFolder.h"
 #include "data/TDTM.h"
 #include "shell/TFMenu.h"
+#include "shell/TraducoesQt.h"
 #include "support/ModalCatcher.h"
 
 class TFMenuTest : public QObject {
@@ -202,6 +207,23 @@ private slots:
     }
 
     void cleanupTestCase() { dm_.reset(); }
+
+    // Last: the translation stays installed for the rest of the process.
+    void qtOwnTextsAreInPortuguese() {
+        QVERIFY(carregaTraducoesQt(*qApp));
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmação"), QStringLiteral("Deseja Sair do Sistema"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Sim"));
+        QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Não"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancelar"));
+        QFileDialog files(nullptr, QStringLiteral("LogoMarca"));
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        files.setAcceptMode(QFileDialog::AcceptOpen);
+        auto* buttons = files.findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        QCOMPARE(buttons->button(QDialogButtonBox::Open)->text(), QStringLiteral("&Abrir"));
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
+    }
 };
 
 QTEST_MAIN(TFMenuTest)

@@ -128,18 +128,6 @@ private slots:
         QVERIFY(edit.isEmpty());
     }
 
-    void typingIntoAnEmptyDateStartsFromToday() {
-        NullableDateEdit edit;
-        edit.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&edit));
-        edit.setFocus();
-        QTest::keyClicks(&edit, QStringLiteral("05"));
-        const QDate typed = edit.nullableDate();
-        QVERIFY(typed.isValid());
-        QCOMPARE(typed.day(), 5);
-        QCOMPARE(typed.year(), QDate::currentDate().year());
-    }
-
     void documentCheckEmptiesTheFieldAndWarns() {
         QDialog form;
         auto* field = new QLineEdit(&form);

@@ -3,6 +3,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "data/DataFolder.h"
+
 void RegisterTestDatabase::addEngineRows() {
     QTest::addColumn<bool>("postgres");
     QTest::newRow("SQLite") << false;
@@ -17,6 +19,8 @@ bool RegisterTestDatabase::open() {
     }
     database_ =
         std::make_unique<TestDatabase>(postgres ? TestDatabase::Engine::PostgreSQL : TestDatabase::Engine::SQLite);
+    // "Cobrantex.ini" of this test, never one in the current folder.
+    DataFolder::setCurrent(database_->dataFolder());
     dm_ = std::make_unique<TDTM>(database_->dataFolder());
     if (const Resultado<> opened = dm_->open(database_->settings()); !opened) {
         QTest::qFail(qPrintable(QStringLiteral("banco de teste: ") + opened.mensagem()), __FILE__, __LINE__);
@@ -33,6 +37,17 @@ void RegisterTestDatabase::close() {
 
 void RegisterTestDatabase::exec(const QString& sql) {
     QSqlQuery query(dm_->Conn());
+    if (!query.exec(sql))
+        QTest::qFail(qPrintable(sql + QStringLiteral(": ") + query.lastError().text()), __FILE__, __LINE__);
+}
+
+void RegisterTestDatabase::execAsOtherClerk(const QString& sql) {
+    TDTM other(database_->dataFolder());
+    if (const Resultado<> opened = other.open(database_->settings()); !opened) {
+        QTest::qFail(qPrintable(QStringLiteral("outro usuário: ") + opened.mensagem()), __FILE__, __LINE__);
+        return;
+    }
+    QSqlQuery query(other.Conn());
     if (!query.exec(sql))
         QTest::qFail(qPrintable(sql + QStringLiteral(": ") + query.lastError().text()), __FILE__, __LINE__);
 }

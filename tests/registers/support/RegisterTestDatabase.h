@@ -25,6 +25,9 @@ public:
     void addPayer(const QString& nome, const QString& documento, const QString& status = QStringLiteral("A"));
     // A single value, for checks.
     QVariant value(const QString& sql);
+    // Runs SQL on a connection of its own, as another clerk's workstation
+    // (or a run of the collection screen) would; fails the test on error.
+    void execAsOtherClerk(const QString& sql);
     // Makes every later insert and update of `table` fail in the database,
     // the way a full disk or a lost server would.
     void failWritesTo(const QString& table);
