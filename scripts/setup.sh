@@ -12,7 +12,7 @@ packages=(
   postgresql poppler-utils xvfb xauth
   zlib1g-dev fonts-liberation2 zbar-tools
   libcurl4-openssl-dev python3-aiosmtpd openssl
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()

@@ -107,13 +107,16 @@ Money Money::truncate2() const {
 }
 
 Money Money::mulDiv(Money factor, std::int64_t divisor, bool halfEven) const {
-    const __int128 product = static_cast<__int128>(value_) * factor.value_;
-    const __int128 d = static_cast<__int128>(divisor) * kScale;
-    __int128 q = product / d;
+    // The compiler's 128-bit integer, so the product cannot overflow;
+    // __extension__ tells -Wpedantic it is meant.
+    __extension__ typedef __int128 Int128;
+    const Int128 product = static_cast<Int128>(value_) * factor.value_;
+    const Int128 d = static_cast<Int128>(divisor) * kScale;
+    Int128 q = product / d;
     if (halfEven) {
-        __int128 r = product % d;
+        Int128 r = product % d;
         if (r < 0) r = -r;
-        const __int128 ad = d < 0 ? -d : d;
+        const Int128 ad = d < 0 ? -d : d;
         if (2 * r > ad || (2 * r == ad && (q % 2 != 0))) q += ((product < 0) != (d < 0)) ? -1 : 1;
     }
     return Money(static_cast<std::int64_t>(q));

@@ -24,7 +24,10 @@
 // - Nothing below the widgets shows a message; the screen that called
 //   decides how (ErrorBox, its prompter, a status line).
 // - The result must be looked at ([[nodiscard]]). Exceptions stay inside the
-//   boleto engine and at the edge where its EBoleto becomes a Falha.
+//   boleto engine and at the edge where its EBoleto becomes a Falha. A long
+//   service may let its private helpers throw a Falha to unwind to its public
+//   function, which catches it and returns it; no exception leaves that
+//   function.
 
 #include <QString>
 #include <optional>

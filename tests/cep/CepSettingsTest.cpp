@@ -1,28 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "cep/CepSettings.h"
 #include "data/CobrantexIni.h"
-#include "data/DataFolder.h"
-#include "support/TestApplication.h"
+#include "support/TestDataFolder.h"
 
 namespace {
 
 class CepSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ensureTestApplication();
-        DataFolder::setCurrent(dir_.path());
-    }
-    void writeIni(const QByteArray& bytes) {
-        QFile f(QDir(dir_.path()).filePath(QStringLiteral("Cobrantex.ini")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QTemporaryDir dir_;
+    TestDataFolder folder_;
 };
 
 TEST_F(CepSettingsTest, ServicoCepFollowsTheStoredPosition) {
@@ -45,7 +31,7 @@ TEST_F(CepSettingsTest, ServicoCepFollowsTheStoredPosition) {
 }
 
 TEST_F(CepSettingsTest, ServiceWrittenByAnOlderInstallationInWindows1252IsRead) {
-    writeIni("[Hambiente]\r\nLOGO=C:\\Usu\xE1rios\\Logo, Filial\\x.jpg\r\ncbWebServicesCep=2\r\n");
+    ASSERT_TRUE(folder_.writeIni("[Hambiente]\r\nLOGO=C:\\Usu\xE1rios\\Logo, Filial\\x.jpg\r\ncbWebServicesCep=2\r\n"));
     EXPECT_EQ(ServicoCEP(), WebServiceCep::wsCepLivre);
 }
 

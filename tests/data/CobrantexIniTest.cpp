@@ -1,37 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "data/CobrantexIni.h"
 #include "data/DataFolder.h"
-#include "support/TestApplication.h"
+#include "support/TestDataFolder.h"
 
 namespace {
 
 class CobrantexIniTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ensureTestApplication();
-        DataFolder::setCurrent(dir_.path());
-    }
-    void writeIni(const QByteArray& bytes) {
-        QFile f(QDir(dir_.path()).filePath(QStringLiteral("Cobrantex.ini")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QTemporaryDir dir_;
+    TestDataFolder folder_;
 };
 
 TEST_F(CobrantexIniTest, MissingFileSectionOrKeyReadsEmpty) {
     EXPECT_EQ(LerIni(QStringLiteral("Hambiente"), QStringLiteral("LOGO")), QString());
-    writeIni("[Outra]\r\nLOGO=x\r\n");
+    ASSERT_TRUE(folder_.writeIni("[Outra]\r\nLOGO=x\r\n"));
     EXPECT_EQ(LerIni(QStringLiteral("Hambiente"), QStringLiteral("LOGO")), QString());
 }
 
 TEST_F(CobrantexIniTest, LogoPathWrittenByAnOlderInstallationInWindows1252IsReadIntact) {
-    writeIni("[Hambiente]\r\nLOGO=C:\\Usu\xE1rios\\Logo, Filial\\x.jpg\r\ncbWebServicesCep=2\r\n");
+    ASSERT_TRUE(folder_.writeIni("[Hambiente]\r\nLOGO=C:\\Usu\xE1rios\\Logo, Filial\\x.jpg\r\ncbWebServicesCep=2\r\n"));
     EXPECT_EQ(LerIni(QStringLiteral("hambiente"), QStringLiteral("logo")),
               QStringLiteral("C:\\Usuários\\Logo, Filial\\x.jpg"));
 }
@@ -39,7 +26,7 @@ TEST_F(CobrantexIniTest, LogoPathWrittenByAnOlderInstallationInWindows1252IsRead
 TEST_F(CobrantexIniTest, WrittenKeysAreReadBackAndAnUnwritableFileIsReported) {
     ASSERT_TRUE(GravaIni(QStringLiteral("Hambiente"), QStringLiteral("LOGO"), QStringLiteral("/tmp/logo.png")));
     EXPECT_EQ(LerIni(QStringLiteral("Hambiente"), QStringLiteral("LOGO")), QStringLiteral("/tmp/logo.png"));
-    DataFolder::setCurrent(QDir(dir_.path()).filePath(QStringLiteral("nao/existe")));
+    DataFolder::setCurrent(folder_.filePath(QStringLiteral("nao/existe")));
     const Resultado<> written = GravaIni(QStringLiteral("Hambiente"), QStringLiteral("LOGO"), QString());
     EXPECT_FALSE(written);
     EXPECT_TRUE(written.mensagem().contains(QStringLiteral("Cobrantex.ini"))) << written.mensagem().toStdString();

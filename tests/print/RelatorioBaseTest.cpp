@@ -16,11 +16,11 @@
 #include <set>
 
 #include "print/base/DocumentoRelatorio.h"
-#include "widgets/print/ImpressaoRelatorio.h"
 #include "print/base/PaginaMm.h"
 #include "print/base/SaidaArquivo.h"
-#include "widgets/print/VisualizacaoRelatorio.h"
 #include "support/FerramentasPdf.h"
+#include "widgets/print/ImpressaoRelatorio.h"
+#include "widgets/print/VisualizacaoRelatorio.h"
 
 using namespace cobrantex::relatorios;
 using namespace cobrantex::teste;
