@@ -337,12 +337,9 @@ private slots:
     void respostaSemFimRecusadaNoLimite() {
         servidor_.setResposta({200, json, viaCepSe + QByteArray(8 << 20, ' '), true, true});
         auto cep = novoCliente(WebServiceCep::wsViaCep);
-        cep->setTempoLimite(30s);  // only the size limit may end this lookup
         Registro registro(*cep);
         cep->BuscarPorCEP(QStringLiteral("01001-000"));
-        // The server writes megabytes from this same thread: on a loaded
-        // machine that alone can take several seconds.
-        QTRY_COMPARE_WITH_TIMEOUT(registro.lista.size(), 1, 30000);
+        QTRY_COMPARE(registro.lista.size(), 1);
         QCOMPARE(registro.lista.first().falha, FalhaCep::RespostaInvalida);
         QVERIFY(!cep->buscando());
     }
