@@ -117,10 +117,13 @@ quint64 TCEP::BuscarPorCEP(const QString& cep) {
         QNetworkReply* resposta = corpo.isEmpty() ? rede_.get(requisicao) : rede_.post(requisicao, corpo);
         resposta_ = resposta;
         // Qt stops reading from the connection once this much waits unread,
-        // so a huge answer never gets further than the check below.
+        // so a huge answer never gets further than the checks below. They
+        // watch the headers and every arrival: downloadProgress would not do,
+        // as Qt emits it at most every 100 ms and stays silent about data that
+        // arrives sooner, and then, with the buffer full, nothing more comes.
         resposta->setReadBufferSize(maiorResposta + 1);
-        connect(resposta, &QNetworkReply::downloadProgress, this,
-                [this, resposta](qint64 recebido, qint64 total) { recebendo(resposta, recebido, total); });
+        connect(resposta, &QNetworkReply::metaDataChanged, this, [this, resposta] { confereTamanho(resposta); });
+        connect(resposta, &QNetworkReply::readyRead, this, [this, resposta] { confereTamanho(resposta); });
         connect(resposta, &QNetworkReply::finished, this, [this, resposta] { respostaChegou(resposta); });
         relogio_.start(tempoLimite_);
     }
@@ -148,8 +151,12 @@ void TCEP::falhaAdiada(quint64 requisicao, FalhaCep falha, const QString& detalh
     });
 }
 
-void TCEP::recebendo(QNetworkReply* resposta, qint64 recebido, qint64 total) {
-    if (resposta != resposta_ || (recebido <= maiorResposta && total <= maiorResposta)) return;
+void TCEP::confereTamanho(QNetworkReply* resposta) {
+    if (resposta != resposta_) return;
+    // The announced length refuses an answer before its body; the bytes
+    // waiting unread catch one that comes without a length, or lies about it.
+    const qint64 anunciado = resposta->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (anunciado <= maiorResposta && resposta->bytesAvailable() <= maiorResposta) return;
     abandonaResposta();
     conclui(RespostaCep::de(FalhaCep::RespostaInvalida, QStringLiteral("resposta grande demais")));
 }

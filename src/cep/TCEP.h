@@ -78,7 +78,7 @@ private:
     void falhaAdiada(quint64 requisicao, FalhaCep falha, const QString& detalhe = {});
     void respostaChegou(QNetworkReply* resposta);
     void tempoEsgotado();
-    void recebendo(QNetworkReply* resposta, qint64 recebido, qint64 total);
+    void confereTamanho(QNetworkReply* resposta);
     void conclui(const RespostaCep& resposta);
     void abandonaResposta();
 
