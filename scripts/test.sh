@@ -22,8 +22,10 @@ engine_tests=ON
 if [ "$sanitize" != 0 ]; then engine_tests=OFF; fi
 export COBRANTEX_BUILD_DIR="${COBRANTEX_BUILD_DIR:-$top/build-test}"
 build="$COBRANTEX_BUILD_DIR"
+# The benchmarks are left out: unoptimised they would measure nothing, and
+# they build in their own optimised tree (README, "Benchmarks").
 CMAKE_BUILD_TYPE=Debug "$top/scripts/build.sh" -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCOBRANTEX_WERROR=ON \
-  -DCOBRANTEX_ENGINE_TESTS="$engine_tests"
+  -DCOBRANTEX_ENGINE_TESTS="$engine_tests" -DCOBRANTEX_BUILD_BENCH=OFF
 
 # Bank files are untrusted input: the engine's and the tool's tests with
 # every sanitizer finding fatal.
